@@ -1,0 +1,27 @@
+// Process entry: makes the Qt application and the real platform services, runs start-up, then the
+// event loop while the editor window is open.
+#include "platform/Platform.h"
+#include "startup/MGlobal.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    // The whole command line is the save directory, so Qt gets none of it.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+
+    QtMessageBoxes messages;
+    Application application(QCoreApplication::applicationDirPath());
+    FileSystem files(DefaultWinePrefix());
+    Platform platform{messages, application, files,
+                      [&files] { return std::make_unique<WineRegistryReader>(files.WinePrefix()); },
+                      JoinCommandLine(arguments)};
+
+    MGlobal globals(platform);
+    globals.Main();
+    if (!globals.MainForm) return 0;
+    return app.exec();
+}

@@ -1,0 +1,175 @@
+#include "platform/Canvas.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int DotsPerMeterAt96Dpi = 3780;
+
+QString InstalledFamily(const QString& name) {
+    if (name.compare("MS Sans Serif", Qt::CaseInsensitive) == 0) return "Liberation Sans";
+    if (name.compare("Symbol", Qt::CaseInsensitive) == 0) return "DejaVu Sans";
+    return name;
+}
+
+int Whole(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+QFont MappedFont(const QString& name, double pointSize, bool bold) {
+    QFont font(InstalledFamily(name));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QString SymbolFontText(const QString& text) {
+    QString shown = text;
+    for (QChar& c : shown)
+        if (c.unicode() == 0xA5) c = QChar(0x221E);
+    return shown;
+}
+
+// --- Canvas ---------------------------------------------------------------------------------
+
+Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
+    image_.fill(Qt::black);
+    image_.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+    image_.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+}
+
+void Canvas::SetPicture(const QImage& picture) {
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    BitBlt(0, 0, source.width(), source.height(), source, 0, 0);
+}
+
+void Canvas::SetFontName(const QString& name) { fontName_ = name; }
+void Canvas::SetFontSize(double points) { fontSize_ = points; }
+void Canvas::SetFontBold(bool bold) { fontBold_ = bold; }
+
+QFont Canvas::CurrentFont() const { return MappedFont(fontName_, fontSize_, fontBold_); }
+
+QString Canvas::Shown(const QString& text) const {
+    return fontName_.compare("Symbol", Qt::CaseInsensitive) == 0 ? SymbolFontText(text) : text;
+}
+
+double Canvas::TextWidth(const QString& text) const {
+    return QFontMetrics(CurrentFont(), &image_).horizontalAdvance(Shown(text));
+}
+
+double Canvas::TextHeight(const QString&) const { return QFontMetrics(CurrentFont(), &image_).height(); }
+
+void Canvas::Print(const QString& text) {
+    const QFont font = CurrentFont();
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setFont(font);
+        painter.setPen(ToQColor(foreColor_));
+        const QFontMetrics metrics(font, &image_);
+        painter.drawText(QPoint(Whole(currentX_), Whole(currentY_) + metrics.ascent()), Shown(text));
+    }
+    NotifyChanged();
+}
+
+void Canvas::SetPixel(int x, int y, QRgb color) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
+}
+
+void Canvas::Box(int x1, int y1, int x2, int y2, ColorValue color) {
+    const QRgb rgb = ToQColor(color).rgb();
+    const auto [left, right] = std::minmax(x1, x2);
+    const auto [top, bottom] = std::minmax(y1, y2);
+    for (int x = left; x <= right; ++x) {
+        SetPixel(x, top, rgb);
+        SetPixel(x, bottom, rgb);
+    }
+    for (int y = top; y <= bottom; ++y) {
+        SetPixel(left, y, rgb);
+        SetPixel(right, y, rgb);
+    }
+    NotifyChanged();
+}
+
+void Canvas::FilledBox(int x1, int y1, int x2, int y2, ColorValue color) {
+    const QRgb rgb = ToQColor(color).rgb();
+    const auto [left, right] = std::minmax(x1, x2);
+    const auto [top, bottom] = std::minmax(y1, y2);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) SetPixel(x, y, rgb);
+    NotifyChanged();
+}
+
+void Canvas::BitBlt(int x, int y, int width, int height, const QImage& sheet, int sourceX, int sourceY) {
+    const QImage source =
+        sheet.format() == QImage::Format_RGB32 ? sheet : sheet.convertToFormat(QImage::Format_RGB32);
+    for (int j = 0; j < height; ++j) {
+        const int sy = sourceY + j;
+        if (sy < 0 || sy >= source.height()) continue;
+        const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+        for (int i = 0; i < width; ++i) {
+            const int sx = sourceX + i;
+            if (sx < 0 || sx >= source.width()) continue;
+            SetPixel(x + i, y + j, row[sx]);
+        }
+    }
+    NotifyChanged();
+}
+
+void Canvas::NotifyChanged() {
+    if (Changed) Changed();
+}
+
+// --- PictureBox -----------------------------------------------------------------------------
+
+PictureBox::PictureBox(QWidget* parent, int width, int height) : QWidget(parent), canvas_(width, height) {
+    resize(width, height);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.Changed = [this] { update(); };
+}
+
+void PictureBox::ShowCanvasNow() { repaint(); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, canvas_.Image());
+}
+
+namespace {
+
+int16_t ButtonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    if (MouseMove) {
+        const QPointF p = event->position();
+        MouseMove(event->buttons(), event->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y()));
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (MouseUp) {
+        const QPointF p = event->position();
+        MouseUp(ButtonCode(event->button()), event->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y()));
+    }
+    QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,273 @@
+#include "platform/Files.h"
+
+#include "platform/RuntimeError.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <array>
+#include <cerrno>
+
+namespace {
+
+const QChar WindowsSeparator = '\\';
+const QChar LinuxSeparator = '/';
+const QString DosDevicesFolder = "dosdevices";
+
+const QString FileNotFound = "File not found";
+const QString PathNotFound = "Path not found";
+const QString PermissionDenied = "Permission denied";
+const QString PathFileAccessError = "Path/File access error";
+const QString DeviceIoError = "Device I/O error";
+
+// Windows-1252 for the bytes 0x80 to 0x9F; the five codes the code page leaves undefined read as
+// the control characters of the same number, as Windows' own conversion does.
+constexpr std::array<char16_t, 32> Windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr unsigned char Windows1252HighFirst = 0x80;
+
+QString WithLinuxSeparators(QString path) {
+    return path.replace(WindowsSeparator, LinuxSeparator);
+}
+
+bool StartsWithDriveLetter(const QString& path) {
+    return path.size() >= 2 && path[1] == ':' && path[0].isLetter() && path[0].unicode() < 0x80;
+}
+
+QString JoinPath(const QString& directory, const QString& name) {
+    if (directory.isEmpty()) return name;
+    if (directory.endsWith(LinuxSeparator)) return directory + name;
+    return directory + LinuxSeparator + name;
+}
+
+// Where the components of a path are looked up: "" stands for the current directory.
+QString LookupDirectory(const QString& directory) {
+    return directory.isEmpty() ? QString(".") : directory;
+}
+
+bool EntryExists(const QString& path) {
+    // A symlink counts even when it leads nowhere: it is the entry the path names.
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The entry of directory whose name equals name letter case ignored, or "" when there is none.
+// Entries are taken in sorted order, so the same folder always gives the same answer when several
+// names differ only in case.
+QString EntryMatchingCase(const QString& directory, const QString& name) {
+    const QStringList entries =
+        QDir(LookupDirectory(directory))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
+    return {};
+}
+
+// "*" stands for any run of characters (also none), "?" for exactly one; letter case is ignored.
+bool WildcardMatches(const QString& pattern, const QString& name) {
+    qsizetype p = 0;
+    qsizetype n = 0;
+    qsizetype starAt = -1;   // the pattern position after the last "*" seen
+    qsizetype starName = 0;  // the name position that "*" has swallowed up to
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starAt = ++p;
+            starName = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == '?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+            ++p;
+            ++n;
+        } else if (starAt >= 0) {
+            p = starAt;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool IsOrdinaryFile(const QFileInfo& entry) {
+    // isFile() follows symlinks, so a link to a regular file counts and a link to a folder does not.
+    return entry.isFile() && !entry.fileName().startsWith('.');
+}
+
+QString DecodeWindows1252(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        const bool inHighTable =
+            code >= Windows1252HighFirst && code < Windows1252HighFirst + Windows1252High.size();
+        *out++ = inHighTable ? QChar(Windows1252High[code - Windows1252HighFirst]) : QChar(code);
+    }
+    return text;
+}
+
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.append(text.mid(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.append(text.mid(start));
+    return lines;
+}
+
+// A missing file and a missing folder on its way read differently to the user.
+QString NotFoundWording(const QString& path) {
+    const QFileInfo parent(QFileInfo(path).path());
+    return parent.isDir() ? FileNotFound : PathNotFound;
+}
+
+QString OpenFailureWording(int error, const QString& path) {
+    switch (error) {
+        case ENOENT:
+            return NotFoundWording(path);
+        case ENOTDIR:
+            return PathNotFound;
+        case EACCES:
+        case EPERM:
+            return PermissionDenied;
+        case EISDIR:
+            return PathFileAccessError;
+        default:
+            return DeviceIoError;
+    }
+}
+
+// Closes the descriptor however reading ends.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+int OpenForReading(const QString& linuxPath) {
+    const int fd = ::open(QFile::encodeName(linuxPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw RuntimeError(OpenFailureWording(errno, linuxPath));
+    return fd;
+}
+
+QByteArray ReadToEnd(int fd, qsizetype sizeHint) {
+    constexpr qsizetype ChunkSize = 64 * 1024;
+    QByteArray content;
+    content.reserve(sizeHint + 1);  // one more, so the read that finds the end needs no new room
+    qsizetype used = 0;
+    for (;;) {
+        if (content.size() < used + ChunkSize) content.resize(used + ChunkSize);
+        const ssize_t got = ::read(fd, content.data() + used, ChunkSize);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw RuntimeError(errno == EISDIR ? PathFileAccessError : DeviceIoError);
+        if (got == 0) break;
+        used += got;
+    }
+    content.resize(used);
+    return content;
+}
+
+QByteArray ReadWholeFile(const QString& linuxPath) {
+    const FileDescriptor file(OpenForReading(linuxPath));
+    // Linux opens a folder for reading without complaint; only reading it would fail.
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) throw RuntimeError(DeviceIoError);
+    if (S_ISDIR(status.st_mode)) throw RuntimeError(PathFileAccessError);
+    const qsizetype sizeHint = S_ISREG(status.st_mode) ? static_cast<qsizetype>(status.st_size) : 0;
+    return ReadToEnd(file.get(), sizeHint);
+}
+
+// The start of a path that is taken as it is, not matched against folder entries: a drive's link
+// in the prefix's dosdevices folder, the root, or "" for the current directory. rest keeps the
+// part after it.
+QString FixedStart(const QString& winePrefix, QString& rest) {
+    if (StartsWithDriveLetter(rest)) {
+        // Wine names its drive links in lower case: dosdevices/c: -> ../drive_c, z: -> /.
+        QString prefix = winePrefix;
+        while (prefix.size() > 1 && prefix.endsWith(LinuxSeparator)) prefix.chop(1);
+        const QString drive = JoinPath(prefix, DosDevicesFolder) + LinuxSeparator + rest[0].toLower() + ':';
+        rest = rest.mid(2);
+        return drive;
+    }
+    if (rest.startsWith(LinuxSeparator)) return LinuxSeparator;
+    return {};
+}
+
+}  // namespace
+
+QString FileSystem::Resolve(const QString& path) const {
+    QString rest = WithLinuxSeparators(path);
+    QString resolved = FixedStart(prefix_, rest);
+    const QStringList components = rest.split(LinuxSeparator, Qt::SkipEmptyParts);
+    bool matching = true;
+    for (const QString& component : components) {
+        QString name = component;
+        if (matching && !EntryExists(JoinPath(LookupDirectory(resolved), component))) {
+            name = EntryMatchingCase(resolved, component);
+            // Past a component nothing matches, the rest is kept as given and opening it fails.
+            matching = !name.isEmpty();
+            if (!matching) name = component;
+        }
+        resolved = JoinPath(resolved, name);
+    }
+    // A trailing separator says the path names a folder; kept, so a file of that name won't open.
+    if (rest.endsWith(LinuxSeparator) && !components.isEmpty()) resolved += LinuxSeparator;
+    return resolved;
+}
+
+FileSystem::Listing FileSystem::List(const QString& pattern) const {
+    const QString linuxPattern = WithLinuxSeparators(pattern);
+    qsizetype nameStart = linuxPattern.lastIndexOf(LinuxSeparator) + 1;
+    if (nameStart == 0 && StartsWithDriveLetter(linuxPattern)) nameStart = 2;  // "C:*.txt"
+    QString namePattern = linuxPattern.mid(nameStart);
+    const QString directoryPart = linuxPattern.left(nameStart);
+
+    Listing listing;
+    if (namePattern.isEmpty()) {
+        if (directoryPart.isEmpty()) return listing;
+        namePattern = "*";  // a folder alone lists its files, as the classic function does
+    }
+
+    const QString directory = LookupDirectory(Resolve(directoryPart));
+    // The directory's own order: the caller sorts. Hidden entries are filtered here by name, not
+    // by the platform's notion of hidden.
+    QDirIterator entries(directory, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        if (IsOrdinaryFile(entry) && WildcardMatches(namePattern, entry.fileName()))
+            listing.names_.append(entry.fileName());
+    }
+    return listing;
+}
+
+QString FileSystem::Listing::Next() {
+    if (next_ >= names_.size()) return {};
+    return names_[next_++];
+}
+
+QStringList FileSystem::ReadLines(const QString& path) const {
+    return SplitLines(DecodeWindows1252(ReadAll(path)));
+}
+
+QByteArray FileSystem::ReadAll(const QString& path) const {
+    return ReadWholeFile(Resolve(path));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The file system as the program sees it. The program writes Windows-style paths ("\" and "/" both
+// separate, "C:\..." names a drive); this layer turns them into paths Linux can open:
+//  - both separators work;
+//  - a drive letter goes through the Wine prefix's dosdevices folder (<prefix>/dosdevices/c:/...);
+//  - a path component that does not exist in the exact case is matched letter case ignored,
+//    as on the game's own platform; where nothing matches, the text is kept as given;
+//  - a relative path is relative to the process's current directory.
+class FileSystem {
+public:
+    explicit FileSystem(QString winePrefix) : prefix_(std::move(winePrefix)) {}
+
+    const QString& WinePrefix() const { return prefix_; }
+
+    // The Linux path for a Windows-style path text.
+    QString Resolve(const QString& path) const;
+
+    // Directory listing by wildcard pattern: the directory part of the pattern is resolved as above,
+    // its last component may hold "*" and "?" and is matched letter case ignored. Only ordinary
+    // files are listed: no directories, no hidden files (names beginning with "."). Names come
+    // without directory, in the order the directory gives them.
+    class Listing {
+    public:
+        // The next match, or "" when there is none left.
+        QString Next();
+
+    private:
+        friend class FileSystem;
+        QStringList names_;
+        qsizetype next_ = 0;
+    };
+    Listing List(const QString& pattern) const;
+
+    // Reads a text file whole, split into lines: CR LF, a lone CR and a lone LF each end a line; a
+    // line end at the very end of the file adds no line; the last line needs no line end. Bytes
+    // are read as Windows-1252. Raises RuntimeError ("File not found", "Permission denied", ...)
+    // when the file cannot be read.
+    QStringList ReadLines(const QString& path) const;
+
+    // Reads a binary file whole. Raises RuntimeError when it cannot be opened or read.
+    QByteArray ReadAll(const QString& path) const;
+
+private:
+    QString prefix_;
+};
