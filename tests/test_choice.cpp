@@ -235,7 +235,7 @@ TEST_P(ChoiceCaseTest, OffersTheAllowedItemsAndShowsTheSlotsItemAndCount) {
     EXPECT_EQ(f.CountFromControls(), c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, ChoiceCaseTest,
+INSTANTIATE_TEST_SUITE_P(ChoiceSlots, ChoiceCaseTest,
                          ::testing::Values(ChoiceCase{"Leon, slot 0, a count",
                                                       Leon,
                                                       0,

@@ -4,8 +4,8 @@
 #include "startup/ItemDefs.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QRect>
@@ -76,9 +76,15 @@ QList<ItemDef> TableItems() {
 
 using Cell = std::pair<int, int>;
 
-Cell SmallCell(const ItemDef& item) { return {item.SmallCol, item.SmallRow}; }
-Cell RightHandCell(const ItemDef& item) { return {item.SmallCol + 1, item.SmallRow}; }
-Cell LargeCell(const ItemDef& item) { return {item.LargeCol, item.LargeRow}; }
+Cell SmallCell(const ItemDef& item) {
+    return {item.SmallCol, item.SmallRow};
+}
+Cell RightHandCell(const ItemDef& item) {
+    return {item.SmallCol + 1, item.SmallRow};
+}
+Cell LargeCell(const ItemDef& item) {
+    return {item.LargeCol, item.LargeRow};
+}
 
 QRect SmallRect(const ItemDef& item) {
     return QRect(item.SmallCol * SmallWidth, item.SmallRow * SmallHeight,
@@ -107,7 +113,9 @@ int RingPixelsOtherThan(const QImage& image, const QRect& area, QRgb background)
            PixelsOtherThan(image, area.adjusted(1, 1, -1, -1), background);
 }
 
-QString FirstWord(const QString& name) { return name.section(u' ', 0, 0); }
+QString FirstWord(const QString& name) {
+    return name.section(u' ', 0, 0);
+}
 
 }  // namespace
 
@@ -164,7 +172,8 @@ TEST(ItemTable, NamesAreDistinctAndEachHasItsOwnDescription) {
         EXPECT_FALSE(item.Description.trimmed().isEmpty()) << "row " << n;
         EXPECT_LE(item.Description.size(), LongestDescription) << "row " << n;
         // The lists sort letter case ignored, so names must differ beyond case.
-        EXPECT_FALSE(seen.contains(item.Name.toLower())) << "row " << n << " repeats " << item.Name.toStdString();
+        EXPECT_FALSE(seen.contains(item.Name.toLower()))
+            << "row " << n << " repeats " << item.Name.toStdString();
         seen.insert(item.Name.toLower());
     }
 }
@@ -183,7 +192,9 @@ struct ItemFact {
     bool carryable;
 };
 
-std::ostream& operator<<(std::ostream& out, const ItemFact& fact) { return out << "row " << fact.row; }
+std::ostream& operator<<(std::ostream& out, const ItemFact& fact) {
+    return out << "row " << fact.row;
+}
 
 class ItemFacts : public ::testing::TestWithParam<ItemFact> {};
 
@@ -287,11 +298,13 @@ TEST(ItemTable, TwoSlotPicturesOverlapNoOtherItem) {
     for (int n = 0; n < items.size(); ++n) {
         if (!items[n].TwoSlot) continue;
         const Cell right = RightHandCell(items[n]);
-        EXPECT_FALSE(owner.contains(right)) << "row " << n << " covers the cell of row " << owner.value(right);
+        EXPECT_FALSE(owner.contains(right))
+            << "row " << n << " covers the cell of row " << owner.value(right);
         for (int other = 0; other < items.size(); ++other) {
             if (other != n && items[other].TwoSlot) {
                 EXPECT_NE(RightHandCell(items[other]), right) << "rows " << n << " and " << other;
-                EXPECT_NE(RightHandCell(items[other]), SmallCell(items[n])) << "rows " << n << " and " << other;
+                EXPECT_NE(RightHandCell(items[other]), SmallCell(items[n]))
+                    << "rows " << n << " and " << other;
             }
         }
     }

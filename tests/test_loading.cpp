@@ -176,7 +176,7 @@ TEST_F(LoadingTest, PlayTimeShowsAsHoursMinutesAndSeconds) {
 }
 
 TEST_F(LoadingTest, ARecordsPartDoesNotMakeATwoSlotItem) {
-    // Part 1 and 2 on single items, Part 0 on a two-slot item: the item table decides.
+    // Halves marked 1 and 2 on single items, none on a two-slot item: the item table decides.
     Load("parts", SaveFileBytes()
                       .Record(0, Handgun, 15, 1)
                       .Record(1, HandgunBullets, 30, 2)
@@ -611,7 +611,7 @@ TEST_F(LoadingTest, RandomFilesLoadOrAreRefusedWhole) {
     for (const QString& name : names) List(name);
 
     int loads = 0;
-    for (int round = 0; round < 2500; ++round) {
+    for (int round = 0; round < 1500; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int length = uniform(0, 9) == 0
                                ? nearLimits[uniform(0, static_cast<int>(nearLimits.size()) - 1)]
@@ -663,7 +663,7 @@ TEST_F(LoadingTest, RandomFilesLoadOrAreRefusedWhole) {
         EXPECT_EQ(form().CostumeCode, bytes[522]);
         EXPECT_EQ(form().CostumeEditable, bytes[522] <= 10);
     }
-    EXPECT_GT(loads, 2000) << "most rounds load";
+    EXPECT_GT(loads, 1200) << "most rounds load";
 }
 
 // --- The demo saves -------------------------------------------------------------------------

@@ -68,9 +68,10 @@ TEST_P(NumberBoxTest, ADigitGoesInAndNothingElseTyped) {
 }
 
 TEST_P(NumberBoxTest, BackspaceDeletesTheCharacterBeforeTheCaret) {
-    QTest::keyClicks(box, QString("12").left(GetParam().maxLength));
+    const QString typed = QString("12").left(GetParam().maxLength);
+    QTest::keyClicks(box, typed);
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(box->Text(), QString("12").left(GetParam().maxLength - 1));
+    EXPECT_EQ(box->Text(), typed.chopped(1));
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->Text(), "");
 }
@@ -109,7 +110,7 @@ TEST_P(NumberBoxTest, PastedTextPassesTheFilterAndIsReadByItsLeadingNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EditorWindow, NumberBoxTest,
+    NumberBoxes, NumberBoxTest,
     ::testing::Values(NumberBox{"txtCount", [](frmMain& f) { return f.txtCount; }, 3, "7x", 7},
                       NumberBox{"txtSaves", [](frmMain& f) { return f.txtSaves; }, 3, "-4x", -4},
                       NumberBox{"txtFASprays", [](frmMain& f) { return f.txtFASprays; }, 3, "1.5", 1.5},

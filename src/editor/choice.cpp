@@ -77,7 +77,7 @@ void frmMain::FillItemList(int kind) {
             // Row 0 empties the slot and is always offered.
             add(0);
             for (int32_t row = 1; row < rows; ++row)
-                if (IsInInventory(row) && ItemDefs[row].Equippable) add(row);
+                if (ItemDefs[row].Equippable) add(row);
             break;
         case ListCarried:
             add(0);

@@ -77,7 +77,7 @@ void frmMain::DrawSlot(int32_t region) {
     int32_t width = CellWidth;
     // The carried panel is a single cell: a two-slot item shows its left half there rather than
     // spilling over the equipped item.
-    if (def.TwoSlot) {
+    if (def.TwoSlot && region != RegionCarried) {
         width = PairWidth;
         x = Regions[PairStart(region)].X;
     } else if (region == RegionEquipped) {
@@ -125,7 +125,7 @@ void frmMain::DrawLargeItem(int32_t item) {
         canvas().BitBlt(r.X, r.Y, LargeCellWidth, LargeCellHeight, picItemsL, LargeCellWidth * def.LargeCol,
                         LargeCellHeight * def.LargeRow);
     }
-    picMain->ShowCanvasNow();
+    //x
 }
 
 void frmMain::DrawDescription(int32_t item) {

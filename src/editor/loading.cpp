@@ -100,7 +100,7 @@ void LoadSidePack(frmMain& form) {
 void LoadInventory(frmMain& form) {
     for (int32_t slot = 0; slot <= form.LastSlot; ++slot) {
         const SaveLayout::InventoryRecord record = SaveLayout::ReadRecord(form.SaveData, slot);
-        const bool redraw = slot % 2 == 0 || !form.ItemDefs[record.Item].TwoSlot;
+        const bool redraw = true;
         form.SetSlot(slot, record.Item, record.Count, redraw);
     }
 }

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-// A one-bit picture: which pixels a piece of lettering covers. Lettering is built from masks so that
+// A one-bit picture: which pixels some lettering covers. Lettering is built from masks so that
 // outlines and shadows come out as whole pixels in exact colours.
 class Mask {
   public:

@@ -26,14 +26,16 @@ constexpr int DeepShade = 170;
 constexpr qreal HeadX = 12;
 constexpr qreal HeadY = 15;
 
-QPainterPath Ring(qreal cx, qreal cy, qreal outer, qreal inner) { return Oval(cx, cy, outer, outer) - Oval(cx, cy, inner, inner); }
+QPainterPath Ring(qreal cx, qreal cy, qreal outer, qreal inner) {
+    return Oval(cx, cy, outer, outer) - Oval(cx, cy, inner, inner);
+}
 
+// An arrow on a key plate: its head on one side of the plate's middle line, its stem on the other.
 QPainterPath Arrow(bool up) {
     const qreal tip = up ? 8 : 22;
-    const qreal base = up ? 15 : 15;
-    const qreal tail = up ? 22 : 8;
-    QPainterPath arrow = Poly({{HeadX, tip}, {HeadX + 6, base}, {HeadX - 6, base}});
-    arrow.addRect(QRectF(HeadX - 2, std::min(base, tail), 4, std::abs(tail - base)));
+    const qreal stemTop = up ? HeadY : 8;
+    QPainterPath arrow = Poly({{HeadX, tip}, {HeadX + 6, HeadY}, {HeadX - 6, HeadY}});
+    arrow.addRect(QRectF(HeadX - 2, stemTop, 4, 7));
     return arrow.simplified();
 }
 
@@ -47,30 +49,51 @@ QPainterPath DoubleArrow() {
 void PlateSymbol(QPainter& p, const ItemArt& a, const Detail& d) {
     const QPointF centre(HeadX, HeadY);
     switch (a.variant) {
-        case SpadeHead: Letter(p, QString(QChar(0x2660)), centre, 13, a.accent); break;
-        case DiamondHead: Letter(p, QString(QChar(0x2666)), centre, 13, a.accent); break;
-        case HeartHead: Letter(p, QString(QChar(0x2665)), centre, 12, a.accent); break;
-        case ClubHead: Letter(p, QString(QChar(0x2663)), centre, 13, a.accent); break;
-        case StarHead: Letter(p, QString(QChar(0x2605)), centre, 13, a.accent); break;
+        case SpadeHead:
+            Letter(p, QString(QChar(0x2660)), centre, 13, a.accent);
+            break;
+        case DiamondHead:
+            Letter(p, QString(QChar(0x2666)), centre, 13, a.accent);
+            break;
+        case HeartHead:
+            Letter(p, QString(QChar(0x2665)), centre, 12, a.accent);
+            break;
+        case ClubHead:
+            Letter(p, QString(QChar(0x2663)), centre, 13, a.accent);
+            break;
+        case StarHead:
+            Letter(p, QString(QChar(0x2605)), centre, 13, a.accent);
+            break;
         // One picture serves both panel keys, so it shows both directions.
-        case ArrowDownHead: Flat(p, d.shared ? DoubleArrow() : Arrow(false), a.accent); break;
-        case ArrowUpHead: Flat(p, d.shared ? DoubleArrow() : Arrow(true), a.accent); break;
+        case ArrowDownHead:
+            Flat(p, d.shared ? DoubleArrow() : Arrow(false), a.accent);
+            break;
+        case ArrowUpHead:
+            Flat(p, d.shared ? DoubleArrow() : Arrow(true), a.accent);
+            break;
         case BoltHead:
             Flat(p, Poly({{15, 6}, {7, 16}, {12, 16}, {9, 24}, {17, 13}, {12.5, 13}}), a.accent);
             break;
-        case SquareHead: Stroke(p, Box(7, 10, 10, 10), a.accent, 1.8); break;
-        case GunHead:
-            Flat(p, Poly({{5, 11}, {19, 11}, {19, 15}, {16, 15}, {15, 20}, {11.5, 20}, {12.5, 15}, {5, 15}}), a.accent);
+        case SquareHead:
+            Stroke(p, Box(7, 10, 10, 10), a.accent, 1.8);
             break;
-        default: break;
+        case GunHead:
+            Flat(p, Poly({{5, 11}, {19, 11}, {19, 15}, {16, 15}, {15, 20}, {11.5, 20}, {12.5, 15}, {5, 15}}),
+                 a.accent);
+            break;
+        default:
+            break;
     }
 }
 
 void KeyHeadShape(QPainter& p, const ItemArt& a, const Detail& d) {
     switch (a.variant) {
-        case RingHead: Solid(p, Ring(HeadX, HeadY, 10, 5), a.main); break;
+        case RingHead:
+            Solid(p, Ring(HeadX, HeadY, 10, 5), a.main);
+            break;
         case OrnateHead: {
-            QPainterPath trefoil = Oval(HeadX, 7.5, 6.5, 6.5) + Oval(HeadX - 6, 19, 6.5, 6.5) + Oval(HeadX + 6, 19, 6.5, 6.5);
+            QPainterPath trefoil =
+                Oval(HeadX, 7.5, 6.5, 6.5) + Oval(HeadX - 6, 19, 6.5, 6.5) + Oval(HeadX + 6, 19, 6.5, 6.5);
             trefoil -= Oval(HeadX, 7.5, 2.5, 2.5);
             trefoil -= Oval(HeadX - 6, 19, 2.5, 2.5);
             trefoil -= Oval(HeadX + 6, 19, 2.5, 2.5);
@@ -81,7 +104,8 @@ void KeyHeadShape(QPainter& p, const ItemArt& a, const Detail& d) {
         case TagHead:
             Solid(p, Poly({{0, 9}, {13, 4}, {19, 21}, {6, 26}}), a.accent);
             Flat(p, Oval(14, 9.5, 1.8, 1.8), Dark);
-            for (qreal k : {0.0, 4.0}) Line(p, {5 + k * 0.4, 15 + k}, {13 + k * 0.4, 12 + k}, a.accent.darker(DeepShade), 0.8);
+            for (qreal k : {0.0, 4.0})
+                Line(p, {5 + k * 0.4, 15 + k}, {13 + k * 0.4, 12 + k}, a.accent.darker(DeepShade), 0.8);
             Stroke(p, Oval(18, 12, 4.5, 4.5), a.main, 1.6);
             break;
         default:
@@ -96,7 +120,17 @@ void KeyHeadShape(QPainter& p, const ItemArt& a, const Detail& d) {
 
 void DrawKey(QPainter& p, const ItemArt& a, const Detail& d) {
     Solid(p, Box(21, 12.5, 39, 5, 1.5), a.main);
-    Solid(p, Poly({{46, 17}, {62, 17}, {62, 27}, {58, 27}, {58, 22}, {54, 22}, {54, 26}, {50, 26}, {50, 22}, {46, 22}}),
+    Solid(p,
+          Poly({{46, 17},
+                {62, 17},
+                {62, 27},
+                {58, 27},
+                {58, 22},
+                {54, 22},
+                {54, 26},
+                {50, 26},
+                {50, 22},
+                {46, 22}}),
           a.main);
     Solid(p, Box(21, 10, 4, 10, 1), a.main.darker(Shade));
     KeyHeadShape(p, a, d);
@@ -197,7 +231,10 @@ void DrawJewel(QPainter& p, const ItemArt& a, const Detail&) {
         Line(p, from, {24, 38}, a.main.darker(Shade), 0.7);
     }
     Line(p, {4, 17}, {44, 17}, a.main.darker(Shade), 0.7);
-    Flat(p, Poly({{17, 9.5}, {18, 11.5}, {20, 12.5}, {18, 13.5}, {17, 15.5}, {16, 13.5}, {14, 12.5}, {16, 11.5}}), Light);
+    Flat(
+        p,
+        Poly({{17, 9.5}, {18, 11.5}, {20, 12.5}, {18, 13.5}, {17, 15.5}, {16, 13.5}, {14, 12.5}, {16, 11.5}}),
+        Light);
 }
 
 void DrawRelief(QPainter& p, const ItemArt& a, const Detail&) {
@@ -206,7 +243,8 @@ void DrawRelief(QPainter& p, const ItemArt& a, const Detail&) {
     const Emblem emblem = left || right ? Jaguar : static_cast<Emblem>(a.variant);
     if (left || right) {
         // A half is cut along a jagged line and moved back to the middle of its picture.
-        const QPainterPath leftPart = Poly({{0, 0}, {25, 0}, {22, 10}, {27, 21}, {22, 32}, {25, 42}, {0, 42}});
+        const QPainterPath leftPart =
+            Poly({{0, 0}, {25, 0}, {22, 10}, {27, 21}, {22, 32}, {25, 42}, {0, 42}});
         const QPainterPath rightPart = Box(0, 0, 48, 42) - leftPart;
         p.translate(left ? 8 : -8, 0);
         p.setClipPath(left ? leftPart : rightPart, Qt::IntersectClip);
@@ -222,13 +260,39 @@ void DrawChessPlug(QPainter& p, const ItemArt& a, const Detail&) {
     Solid(p, Box(14, 31, 20, 7, 2), a.accent);
     switch (a.variant) {
         case Rook:
-            Solid(p, Poly({{15, 3}, {19, 3}, {19, 6}, {22, 6}, {22, 3}, {26, 3}, {26, 6}, {29, 6}, {29, 3}, {33, 3},
-                           {33, 10}, {30, 12}, {31, 27}, {17, 27}, {18, 12}, {15, 10}}),
+            Solid(p,
+                  Poly({{15, 3},
+                        {19, 3},
+                        {19, 6},
+                        {22, 6},
+                        {22, 3},
+                        {26, 3},
+                        {26, 6},
+                        {29, 6},
+                        {29, 3},
+                        {33, 3},
+                        {33, 10},
+                        {30, 12},
+                        {31, 27},
+                        {17, 27},
+                        {18, 12},
+                        {15, 10}}),
                   a.main);
             break;
         case Knight:
-            Solid(p, Poly({{17, 27}, {18, 20}, {22, 15}, {16, 17}, {13, 13}, {20, 6}, {22, 2}, {25, 5}, {29, 6}, {32, 12},
-                           {32, 20}, {31, 27}}),
+            Solid(p,
+                  Poly({{17, 27},
+                        {18, 20},
+                        {22, 15},
+                        {16, 17},
+                        {13, 13},
+                        {20, 6},
+                        {22, 2},
+                        {25, 5},
+                        {29, 6},
+                        {32, 12},
+                        {32, 20},
+                        {31, 27}}),
                   a.main);
             Flat(p, Oval(22, 9.5, 1.2, 1.2), Dark);
             Line(p, {27, 7}, {30.5, 18}, a.main.darker(Shade), 0.8);
@@ -236,7 +300,8 @@ void DrawChessPlug(QPainter& p, const ItemArt& a, const Detail&) {
         case King:
             Solid(p, Box(22.8, 0.5, 2.4, 9), a.main);
             Solid(p, Box(19.5, 2.5, 9, 2.4), a.main);
-            Solid(p, Poly({{18, 9}, {30, 9}, {28, 14}, {27, 22}, {31, 27}, {17, 27}, {21, 22}, {20, 14}}), a.main);
+            Solid(p, Poly({{18, 9}, {30, 9}, {28, 14}, {27, 22}, {31, 27}, {17, 27}, {21, 22}, {20, 14}}),
+                  a.main);
             Solid(p, Box(18.5, 12, 11, 2.5, 1), a.main.darker(110));
             break;
         default: {
@@ -437,32 +502,36 @@ void DrawEmblem(QPainter& p, Emblem emblem, QPointF c, qreal size, const QColor&
             break;
         }
         case Eagle: {
-            QPainterPath bird = Poly({at(0, -0.2), at(-0.92, -0.62), at(-0.78, -0.25), at(-0.9, -0.12), at(-0.62, 0.02),
-                                      at(-0.72, 0.14), at(-0.2, 0.22), at(-0.2, 0.3), at(-0.3, 0.72), at(0.3, 0.72),
-                                      at(0.2, 0.3), at(0.2, 0.22), at(0.72, 0.14), at(0.62, 0.02), at(0.9, -0.12),
-                                      at(0.78, -0.25), at(0.92, -0.62)});
+            QPainterPath bird =
+                Poly({at(0, -0.2), at(-0.92, -0.62), at(-0.78, -0.25), at(-0.9, -0.12), at(-0.62, 0.02),
+                      at(-0.72, 0.14), at(-0.2, 0.22), at(-0.2, 0.3), at(-0.3, 0.72), at(0.3, 0.72),
+                      at(0.2, 0.3), at(0.2, 0.22), at(0.72, 0.14), at(0.62, 0.02), at(0.9, -0.12),
+                      at(0.78, -0.25), at(0.92, -0.62)});
             bird.addPath(Oval(at(0, -0.35).x(), at(0, -0.35).y(), 0.17 * u, 0.17 * u));
             bird.addPath(Poly({at(0.1, -0.42), at(0.32, -0.34), at(0.12, -0.26)}));
             Flat(p, bird.simplified(), colour);
             break;
         }
         case Unicorn: {
-            Flat(p, Poly({at(-0.4, 0.7), at(-0.38, -0.15), at(-0.12, -0.52), at(0.1, -0.45), at(0.62, 0.08),
-                          at(0.55, 0.3), at(0.12, 0.18), at(0.1, 0.7)}),
+            Flat(p,
+                 Poly({at(-0.4, 0.7), at(-0.38, -0.15), at(-0.12, -0.52), at(0.1, -0.45), at(0.62, 0.08),
+                       at(0.55, 0.3), at(0.12, 0.18), at(0.1, 0.7)}),
                  colour);
             Flat(p, Poly({at(-0.02, -0.47), at(0.1, -0.45), at(0.32, -0.95)}), colour);
             Flat(p, Oval(at(0.05, -0.2).x(), at(0, -0.2).y(), 0.07 * u, 0.07 * u), detail);
             break;
         }
         case Wolf: {
-            Flat(p, Poly({at(-0.62, -0.72), at(-0.25, -0.38), at(0.25, -0.38), at(0.62, -0.72), at(0.55, -0.05),
-                          at(0.2, 0.45), at(0, 0.72), at(-0.2, 0.45), at(-0.55, -0.05)}),
+            Flat(p,
+                 Poly({at(-0.62, -0.72), at(-0.25, -0.38), at(0.25, -0.38), at(0.62, -0.72), at(0.55, -0.05),
+                       at(0.2, 0.45), at(0, 0.72), at(-0.2, 0.45), at(-0.55, -0.05)}),
                  colour);
             Line(p, at(-0.35, -0.12), at(-0.12, -0.02), detail, 0.09 * u);
             Line(p, at(0.35, -0.12), at(0.12, -0.02), detail, 0.09 * u);
             Flat(p, Oval(at(0, 0.55).x(), at(0, 0.55).y(), 0.1 * u, 0.08 * u), detail);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }

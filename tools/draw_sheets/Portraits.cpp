@@ -35,7 +35,8 @@ struct Character {
 };
 
 const Character Characters[] = {
-    {"LEON", Hair::Curtains, QColor(184, 138, 86), Outfit::Uniform, QColor(48, 82, 160), QColor(150, 180, 230)},
+    {"LEON", Hair::Curtains, QColor(184, 138, 86), Outfit::Uniform, QColor(48, 82, 160),
+     QColor(150, 180, 230)},
     {"CLAIRE", Hair::Ponytail, QColor(150, 70, 42), Outfit::Jacket, QColor(204, 40, 40), QColor(60, 50, 54)},
     {"CHRIS", Hair::Short, QColor(74, 48, 32), Outfit::Vest, QColor(82, 124, 66), QColor(52, 72, 44)},
     {"ADA", Hair::Bob, QColor(28, 26, 32), Outfit::Dress, QColor(190, 24, 36), QColor(120, 14, 24)},
@@ -75,8 +76,11 @@ void DrawOutfit(QPainter& p, const Character& c) {
             break;
         case Outfit::Dress:
             Solid(p, Shoulders(28), Skin);
-            Solid(p, Poly({{22, 54}, {31, 49}, {39, 57}, {47, 49}, {56, 54}, {57, NameTop - 1}, {21, NameTop - 1}}),
-                  c.clothes);
+            Solid(
+                p,
+                Poly(
+                    {{22, 54}, {31, 49}, {39, 57}, {47, 49}, {56, 54}, {57, NameTop - 1}, {21, NameTop - 1}}),
+                c.clothes);
             Line(p, {31, 49.5}, {39, 57}, c.trim, 1);
             Line(p, {47, 49.5}, {39, 57}, c.trim, 1);
             break;

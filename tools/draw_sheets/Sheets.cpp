@@ -117,9 +117,10 @@ void DrawSmallCell(QImage& sheet, const QList<ItemDef>& items, const QList<int>&
     QPainter painter(&sheet);
     QPainter& p = Prepare(painter, cell);
     const QString label = art.label ? QString::fromLatin1(art.label) : item.Name;
-    Letter(p, SmallLettering, label, QRectF(cell.left() + Margin, cell.top() + Margin, width - 2 * Margin, SmallLabelHeight));
-    const QRectF area(cell.left() + SmallPictureInset, cell.top() + SmallPictureTop, width - 2 * SmallPictureInset,
-                      SmallPictureHeight);
+    Letter(p, SmallLettering, label,
+           QRectF(cell.left() + Margin, cell.top() + Margin, width - 2 * Margin, SmallLabelHeight));
+    const QRectF area(cell.left() + SmallPictureInset, cell.top() + SmallPictureTop,
+                      width - 2 * SmallPictureInset, SmallPictureHeight);
     Picture(p, art, Detail{.shared = sharing.size() > 1}, area.adjusted(CountRoom(item, art), 0, 0, 0), 1);
 }
 
@@ -130,9 +131,10 @@ void DrawLargeCell(QImage& sheet, const ItemDef& item, int number) {
     QPainter painter(&sheet);
     QPainter& p = Prepare(painter, cell);
     Letter(p, LargeLettering, item.Name,
-           QRectF(cell.left() + Margin + 2, cell.top() + Margin + 3, LargeWidth - 2 * Margin - 4, LargeLabelHeight));
-    const QRectF area(cell.left() + LargePictureInset, cell.top() + LargePictureTop, LargeWidth - 2 * LargePictureInset,
-                      LargeHeight - LargePictureTop - LargePictureBottom);
+           QRectF(cell.left() + Margin + 2, cell.top() + Margin + 3, LargeWidth - 2 * Margin - 4,
+                  LargeLabelHeight));
+    const QRectF area(cell.left() + LargePictureInset, cell.top() + LargePictureTop,
+                      LargeWidth - 2 * LargePictureInset, LargeHeight - LargePictureTop - LargePictureBottom);
     Picture(p, art, Detail{}, area, std::numeric_limits<qreal>::max());
 }
 

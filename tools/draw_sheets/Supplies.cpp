@@ -76,7 +76,8 @@ void DrawShells(QPainter& p, const ItemArt& a, const Detail&) {
         const qreal x = 4 + k * 14;
         const qreal y = 6 + (k % 2) * 3;
         Solid(p, Box(x, y, 11, 24, 1.5), a.main);
-        for (qreal ry = y + 5; ry < y + 22; ry += 4) Line(p, {x + 1.5, ry}, {x + 9.5, ry}, a.main.darker(Shade), 0.6);
+        for (qreal ry = y + 5; ry < y + 22; ry += 4)
+            Line(p, {x + 1.5, ry}, {x + 9.5, ry}, a.main.darker(Shade), 0.6);
         Flat(p, Oval(x + 5.5, y + 1.6, 3, 1), a.main.darker(DeepShade));
         Solid(p, Box(x - 0.5, y + 23, 12, 8, 1), a.accent);
     }
@@ -125,7 +126,8 @@ void DrawMagazine(QPainter& p, const ItemArt& a, const Detail&) {
     body.quadTo(14, 25, 14, 9);
     body.closeSubpath();
     Solid(p, body, a.main);
-    for (qreal y : {15.0, 21.0, 27.0}) Line(p, {17 + (y - 15) * 0.25, y}, {29 + (y - 15) * 0.4, y}, a.main.darker(Shade), 0.8);
+    for (qreal y : {15.0, 21.0, 27.0})
+        Line(p, {17 + (y - 15) * 0.25, y}, {29 + (y - 15) * 0.4, y}, a.main.darker(Shade), 0.8);
     Solid(p, Box(20, 36, 20, 4, 1.5), a.main.darker(Shade));
 }
 
@@ -138,7 +140,8 @@ void DrawBolts(QPainter& p, const ItemArt& a, const Detail&) {
         Line(p, start, end, a.main, 1.6);
         Solid(p, Poly({end + along * 6, end + across * 2.2, end - across * 2.2}), a.main.lighter(120));
         for (qreal side : {1.0, -1.0}) {
-            Flat(p, Poly({start + along * 1, start + along * 8, start + along * 1 + across * (2.6 * side)}), a.accent);
+            Flat(p, Poly({start + along * 1, start + along * 8, start + along * 1 + across * (2.6 * side)}),
+                 a.accent);
         }
     }
     Line(p, {16, 31}, {30, 35}, Twine, 2.6);

@@ -13,7 +13,7 @@ const QColor FlameInner(255, 220, 90);
 const QColor Warning(236, 196, 40);
 const QColor CaseBrass(214, 172, 72);
 
-constexpr int Shade = 125;     // darker() percentage for a part set back from the body
+constexpr int Shade = 125;      // darker() percentage for a part set back from the body
 constexpr int DeepShade = 170;  // darker() percentage for holes, slits and grooves
 
 void TriggerGuard(QPainter& p, qreal left, qreal right, qreal top, qreal depth, const QColor& colour) {
