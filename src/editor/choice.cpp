@@ -77,7 +77,7 @@ void frmMain::FillItemList(int kind) {
             // Row 0 empties the slot and is always offered.
             add(0);
             for (int32_t row = 1; row < rows; ++row)
-                if (ItemDefs[row].Equippable) add(row);
+                if (IsInInventory(row) && ItemDefs[row].Equippable) add(row);
             break;
         case ListCarried:
             add(0);
@@ -114,7 +114,7 @@ void frmMain::SelectListItem(int32_t item, int32_t count) {
     cboItem->SetListIndex(found);
     SetItemTip(item);
     MaxCount = ItemDefs[item].IsPercent ? PercentLimit : CountLimit;
-    SetCountControls(count);  // the slot's count replaces the default count just shown
+    // SetCountControls(count);  // the slot's count replaces the default count just shown
     SetCountVisibility(item);
 }
 

@@ -82,6 +82,7 @@ uint8_t Field(const frmMain& form, std::size_t offset) {
 void LoadSidePack(frmMain& form) {
     const int32_t size = Field(form, SaveLayout::InventorySizeByte);
     form.LastSlot = size - 1;
+    form.LastSlot = 9;
     if (size == SaveLayout::SlotsWithoutSidePack) {
         form.chkSidePack->SetValue(0);
     } else if (size == SaveLayout::SlotsWithSidePack) {
@@ -100,7 +101,7 @@ void LoadSidePack(frmMain& form) {
 void LoadInventory(frmMain& form) {
     for (int32_t slot = 0; slot <= form.LastSlot; ++slot) {
         const SaveLayout::InventoryRecord record = SaveLayout::ReadRecord(form.SaveData, slot);
-        const bool redraw = true;
+        const bool redraw = slot % 2 == 0 || !form.ItemDefs[record.Item].TwoSlot;
         form.SetSlot(slot, record.Item, record.Count, redraw);
     }
 }
