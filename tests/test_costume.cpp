@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -69,6 +70,9 @@ struct LoadCase {
     int index;
     int portraitColumn;
 };
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const LoadCase LoadCases[] = {
     {"code 0 Leon original", 0, true, 0, "Leon", 0, 0},

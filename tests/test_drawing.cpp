@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,9 @@ struct FrameCase {
     int region;
     QRect outline;
 };
+void PrintTo(const FrameCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const FrameCase FrameCases[] = {
     {"slot 0", {}, 0, Span(131, 89, 210, 148)},
@@ -143,6 +147,9 @@ struct PictureCase {
     SlotRec slot;
     std::vector<Fill> expected;
 };
+void PrintTo(const PictureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const PictureCase PictureCases[] = {
     {"one-slot item in its cell", 5, {Key, 0, false}, {{Span(211, 209, 290, 268), Small(4, 0)}}},
@@ -221,6 +228,9 @@ struct CountCase {
     double points;
     ColorValue colour;
 };
+void PrintTo(const CountCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const QString Infinity = QString(QChar(0xA5));
 
@@ -477,6 +487,9 @@ struct WrapCase {
     const char* name;
     std::function<Wrapping(const Measure&)> make;
 };
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const WrapCase WrapCases[] = {
     {"line below the limit takes the word",

@@ -174,6 +174,9 @@ struct UntickCase {
     bool emptiesEquipped;
     std::vector<Fill> slots8And9;  // what ticking the box again shows
 };
+void PrintTo(const UntickCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const UntickCase UntickCases[] = {
     {"equipped item only in slot 8",
@@ -268,6 +271,9 @@ struct PendingCase {
     bool ends;
     int hoverAfter, framedAfter;
 };
+void PrintTo(const PendingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const PendingCase PendingCases[] = {
     {"choice on slot 8 ends", 8, 8, 8, true, -1, -1},

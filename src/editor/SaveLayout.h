@@ -97,7 +97,8 @@ void StoreElapsedSeconds(Bytes& data, int32_t totalSeconds);
 // are cleared, then the two-slot items of the even slots are written in slot order as two records
 // each, then the single items in slot order, one record each, from record 0 without gaps.
 // An item number above 255 anywhere in slots 0 to lastSlot raises "Overflow" before any byte
-// changes.
+// changes. Two-slot items that a loaded file left outside a proper pair are kept where ten
+// records allow, and nothing is ever written past the tenth record (see SaveLayout.cpp).
 void PackInventory(Bytes& data, const SlotTable& inventory, int32_t lastSlot);
 
 }  // namespace SaveLayout

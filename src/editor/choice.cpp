@@ -114,7 +114,7 @@ void frmMain::SelectListItem(int32_t item, int32_t count) {
     cboItem->SetListIndex(found);
     SetItemTip(item);
     MaxCount = ItemDefs[item].IsPercent ? PercentLimit : CountLimit;
-    // SetCountControls(count);  // the slot's count replaces the default count just shown
+    SetCountControls(count);  // the slot's count replaces the default count just shown
     SetCountVisibility(item);
 }
 
@@ -213,7 +213,7 @@ void frmMain::SetCountControls(int32_t count) {
 
 void frmMain::SetCountVisibility(int32_t item) {
     if (!IsInventorySlot(SelectedRegion)) {
-        ShowCountControls(false);  // the equipped and carried items have no count
+        return;  // the equipped and carried items have no count
         return;
     }
     const bool hasCount = ItemDefs[item].HasCount;

@@ -1,6 +1,7 @@
 // The costume list, the character a costume code stands for, and the portrait.
 #include "editor/frmMain.h"
 
+#include <iterator>
 #include <span>
 
 namespace {

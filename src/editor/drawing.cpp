@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int32_t LastFramedRegion = RegionCarried;
+// Regions 0 to 11 have a slot of their own: the inventory, the equipped and the carried item.
+constexpr int32_t LastSlotRegion = RegionCarried;
 constexpr int32_t LastInventorySlot = 9;
 constexpr int32_t CellWidth = 80;
 constexpr int32_t CellHeight = 60;
@@ -52,7 +53,7 @@ int32_t PairStart(int32_t slot) {
 }  // namespace
 
 void frmMain::DrawRegionFrame(int32_t region, ColorValue colour) {
-    if (region >= 0 && region <= LastFramedRegion) {
+    if (region >= 0 && region <= LastSlotRegion) {
         int32_t k = region;
         int32_t width = CellWidth;
         if (region == RegionEquipped || (region <= LastInventorySlot && Slots[region].TwoSlot)) {
@@ -66,7 +67,7 @@ void frmMain::DrawRegionFrame(int32_t region, ColorValue colour) {
 }
 
 void frmMain::DrawSlot(int32_t region) {
-    if (region < 0 || region > LastFramedRegion) return;
+    if (region < 0 || region > LastSlotRegion) return;
     const int32_t item = Slots[region].Item;
     if (!IsItemRow(item)) return;
     const ItemDef& def = ItemDefs[item];
@@ -125,7 +126,7 @@ void frmMain::DrawLargeItem(int32_t item) {
         canvas().BitBlt(r.X, r.Y, LargeCellWidth, LargeCellHeight, picItemsL, LargeCellWidth * def.LargeCol,
                         LargeCellHeight * def.LargeRow);
     }
-    //x
+    picMain->ShowCanvasNow();
 }
 
 void frmMain::DrawDescription(int32_t item) {

@@ -82,7 +82,6 @@ uint8_t Field(const frmMain& form, std::size_t offset) {
 void LoadSidePack(frmMain& form) {
     const int32_t size = Field(form, SaveLayout::InventorySizeByte);
     form.LastSlot = size - 1;
-    form.LastSlot = 9;
     if (size == SaveLayout::SlotsWithoutSidePack) {
         form.chkSidePack->SetValue(0);
     } else if (size == SaveLayout::SlotsWithSidePack) {

@@ -104,22 +104,29 @@ void Canvas::FilledBox(int x1, int y1, int x2, int y2, ColorValue color) {
     const QRgb rgb = ToQColor(color).rgb();
     const auto [left, right] = std::minmax(x1, x2);
     const auto [top, bottom] = std::minmax(y1, y2);
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) SetPixel(x, y, rgb);
+    const int from = std::max(left, 0);
+    const int to = std::min(right, image_.width() - 1);
+    for (int y = std::max(top, 0); y <= std::min(bottom, image_.height() - 1) && from <= to; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(row + from, row + to + 1, rgb);
+    }
     NotifyChanged();
 }
 
 void Canvas::BitBlt(int x, int y, int width, int height, const QImage& sheet, int sourceX, int sourceY) {
     const QImage source =
         sheet.format() == QImage::Format_RGB32 ? sheet : sheet.convertToFormat(QImage::Format_RGB32);
-    for (int j = 0; j < height; ++j) {
-        const int sy = sourceY + j;
-        if (sy < 0 || sy >= source.height()) continue;
-        const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-        for (int i = 0; i < width; ++i) {
-            const int sx = sourceX + i;
-            if (sx < 0 || sx >= source.width()) continue;
-            SetPixel(x + i, y + j, row[sx]);
+    // The part of the rectangle whose source lies inside the sheet and whose destination lies
+    // inside the canvas; nothing else is read or written.
+    const int left = std::max({0, -sourceX, -x});
+    const int right = std::min({width, source.width() - sourceX, image_.width() - x});
+    const int top = std::max({0, -sourceY, -y});
+    const int bottom = std::min({height, source.height() - sourceY, image_.height() - y});
+    if (left < right) {
+        for (int j = top; j < bottom; ++j) {
+            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sourceY + j)) + sourceX + left;
+            auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y + j)) + x + left;
+            std::copy(from, from + (right - left), to);
         }
     }
     NotifyChanged();
