@@ -279,14 +279,16 @@ const PendingCase PendingCases[] = {
     {"choice on slot 8 ends", 8, 8, 8, true, -1, -1},
     {"choice on slot 9 ends", 9, 3, 3, true, 3, 3},
     {"choice on slot 3 stays", 3, 9, 9, false, -1, -1},
-    {"choice on the equipped slot stays", RegionEquipped, RegionEquipped, RegionEquipped, false,
-     RegionEquipped, RegionEquipped},
+    {"choice on the equipped slot ends", RegionEquipped, RegionEquipped, RegionEquipped, true, RegionEquipped,
+     RegionEquipped},
+    {"choice on the carried slot stays", RegionCarried, -1, -1, false, -1, -1},
     {"no choice", -1, 8, 8, false, -1, -1},
 };
 
 class SlotPendingChoiceTest : public SlotFixture, public ::testing::TestWithParam<PendingCase> {};
 
-TEST_P(SlotPendingChoiceTest, RemovingTheSidePackEndsAChoiceOnAHiddenSlot) {
+// The equipped slot's list may offer items that only the hidden slots hold.
+TEST_P(SlotPendingChoiceTest, RemovingTheSidePackEndsAChoiceOnAHiddenSlotOrTheEquippedSlot) {
     const PendingCase& c = GetParam();
     form().SelectedRegion = c.selected;
     form().HoverRegion = c.hover;
@@ -308,6 +310,15 @@ TEST_P(SlotPendingChoiceTest, RemovingTheSidePackEndsAChoiceOnAHiddenSlot) {
 
     form().chkSidePack->SetValue(1);
     EXPECT_EQ(form().SelectedRegion, c.ends ? -1 : c.selected) << "ticking selects nothing";
+}
+
+TEST_F(SlotModelTest, EndingAnEquippedChoiceDrawsItsWhiteFrameAway) {
+    form().SelectedRegion = RegionEquipped;
+    form().HoverRegion = -1;
+    form().DrawRegionFrame(RegionEquipped, 0xFFFFFF);
+    form().chkSidePack->SetValue(0);
+    EXPECT_EQ(PixelAt(canvas(), 27, 13), form().PanelColor);
+    EXPECT_EQ(PixelAt(canvas(), 186, 72), form().PanelColor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, SlotPendingChoiceTest, ::testing::ValuesIn(PendingCases),

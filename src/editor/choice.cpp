@@ -213,7 +213,7 @@ void frmMain::SetCountControls(int32_t count) {
 
 void frmMain::SetCountVisibility(int32_t item) {
     if (!IsInventorySlot(SelectedRegion)) {
-        return;  // the equipped and carried items have no count
+        ShowCountControls(false);  // the equipped and carried items have no count
         return;
     }
     const bool hasCount = ItemDefs[item].HasCount;

@@ -10,6 +10,8 @@ constexpr int32_t SidePackSecondSlot = 9;
 constexpr int32_t LastSlotWithSidePack = 9;
 constexpr int32_t LastSlotWithoutSidePack = 7;
 constexpr int32_t LastInventorySlot = 9;
+// The frame of the region under the pointer.
+constexpr ColorValue HoverFrameRed = 0x0000FF;
 // The window's own grey, which hides the slots the side pack adds.
 constexpr ColorValue HiddenSlotsGrey = 0x808080;
 
@@ -53,9 +55,12 @@ void frmMain::chkSidePack_Click() {
 }
 
 void frmMain::ForgetHiddenSlots() {
-    // A choice on a slot that is now hidden could only be applied over the grey box; end it as a
-    // click outside every region would.
-    if (IsSidePackSlot(SelectedRegion)) {
+    // A choice on a slot that is now hidden could only be applied over the grey box, and a choice
+    // for the equipped slot may offer items that are now hidden; end it as a click outside every
+    // region would.
+    if (IsSidePackSlot(SelectedRegion) || SelectedRegion == RegionEquipped) {
+        if (SelectedRegion == RegionEquipped)
+            DrawRegionFrame(RegionEquipped, HoverRegion == RegionEquipped ? HoverFrameRed : PanelColor);
         SelectedRegion = -1;
         ActionVerb = "Select";
         ResetSelection();
