@@ -175,6 +175,15 @@ class ChoiceTest : public ::testing::Test {
 
 // --- Lists, texts and count controls for each kind of slot and character ----------------------
 
+// What the count controls show: whether the options and the box are shown, whether the box is
+// enabled and whether "Infinite" is selected.
+struct CountView {
+    bool optionsShown, boxShown, boxEnabled, infinite;
+};
+constexpr CountView Counted{true, true, true, false};
+constexpr CountView Infinite{true, false, false, true};
+constexpr CountView NoCountControls{false, false, true, false};
+
 struct ChoiceCase {
     const char* what;
     int character;
@@ -186,10 +195,7 @@ struct ChoiceCase {
     QString tip;
     int maxCount;
     QString lastCountText;
-    bool countControlsShown;
-    bool boxShown;
-    bool boxEnabled;
-    bool infinite;
+    CountView counts;
     int32_t count;  // CountFromControls
 };
 
@@ -226,214 +232,47 @@ TEST_P(ChoiceCaseTest, OffersTheAllowedItemsAndShowsTheSlotsItemAndCount) {
     EXPECT_EQ(f.MaxCount, c.maxCount);
     EXPECT_EQ(f.LastCountText, c.lastCountText);
     EXPECT_EQ(f.txtCount->Text(), c.lastCountText);
-    EXPECT_EQ(!(*f.optCount)[0]->isHidden(), c.countControlsShown);
-    EXPECT_EQ(!(*f.optCount)[1]->isHidden(), c.countControlsShown);
-    EXPECT_EQ(!f.txtCount->isHidden(), c.boxShown);
-    EXPECT_EQ(f.txtCount->isEnabled(), c.boxEnabled);
-    EXPECT_EQ(f.optCount->Value(0), c.infinite);
-    EXPECT_EQ(f.optCount->Value(1), !c.infinite);
+    EXPECT_EQ(!(*f.optCount)[0]->isHidden(), c.counts.optionsShown);
+    EXPECT_EQ(!(*f.optCount)[1]->isHidden(), c.counts.optionsShown);
+    EXPECT_EQ(!f.txtCount->isHidden(), c.counts.boxShown);
+    EXPECT_EQ(f.txtCount->isEnabled(), c.counts.boxEnabled);
+    EXPECT_EQ(f.optCount->Value(0), c.counts.infinite);
+    EXPECT_EQ(f.optCount->Value(1), !c.counts.infinite);
     EXPECT_EQ(f.CountFromControls(), c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(ChoiceSlots, ChoiceCaseTest,
-                         ::testing::Values(ChoiceCase{"Leon, slot 0, a count",
-                                                      Leon,
-                                                      0,
-                                                      {Handgun, 13},
-                                                      LeonItems,
-                                                      Handgun,
-                                                      "Select Handgun",
-                                                      " Click to Select Handgun into slot 0 ",
-                                                      250,
-                                                      "13",
-                                                      true,
-                                                      true,
-                                                      true,
-                                                      false,
-                                                      13},
-                                           ChoiceCase{"Claire, slot 1, infinite",
-                                                      Claire,
-                                                      1,
-                                                      {Bowgun, 255},
-                                                      ClaireItems,
-                                                      Bowgun,
-                                                      "Select Bowgun",
-                                                      " Click to Select Bowgun into slot 1 ",
-                                                      250,
-                                                      "",
-                                                      true,
-                                                      false,
-                                                      false,
-                                                      true,
-                                                      255},
-                                           ChoiceCase{"Chris, slot 2, a percentage above 100",
-                                                      Chris,
-                                                      2,
-                                                      {Spray, 150},
-                                                      EveryItem,
-                                                      Spray,
-                                                      "Select spray",
-                                                      " Click to Select spray into slot 2 ",
-                                                      100,
-                                                      "150",
-                                                      true,
-                                                      true,
-                                                      true,
-                                                      false,
-                                                      150},
-                                           ChoiceCase{"Chris, slot 5, count 0",
-                                                      Chris,
-                                                      5,
-                                                      {Handgun, 0},
-                                                      EveryItem,
-                                                      Handgun,
-                                                      "Select Handgun",
-                                                      " Click to Select Handgun into slot 5 ",
-                                                      250,
-                                                      "0",
-                                                      true,
-                                                      true,
-                                                      true,
-                                                      false,
-                                                      0},
-                                           ChoiceCase{"Leon, slot 3, no count",
-                                                      Leon,
-                                                      3,
-                                                      {Knife, 0},
-                                                      LeonItems,
-                                                      Knife,
-                                                      "Select knife",
-                                                      " Click to Select knife into slot 3 ",
-                                                      250,
-                                                      "0",
-                                                      false,
-                                                      false,
-                                                      true,
-                                                      false,
-                                                      0},
-                                           ChoiceCase{"Leon, slot 9, empty",
-                                                      Leon,
-                                                      9,
-                                                      {Nothing, 0},
-                                                      LeonItems,
-                                                      Nothing,
-                                                      "Select Nothing",
-                                                      " Click to Select Nothing into slot 9 ",
-                                                      250,
-                                                      "0",
-                                                      false,
-                                                      false,
-                                                      true,
-                                                      false,
-                                                      0},
-                                           ChoiceCase{"Claire, slot 6, infinite default kept",
-                                                      Claire,
-                                                      6,
-                                                      {Rounds, 255},
-                                                      ClaireItems,
-                                                      Rounds,
-                                                      "Select Rounds",
-                                                      " Click to Select Rounds into slot 6 ",
-                                                      250,
-                                                      "",
-                                                      true,
-                                                      false,
-                                                      false,
-                                                      true,
-                                                      255},
-                                           ChoiceCase{"Leon, equipped",
-                                                      Leon,
-                                                      RegionEquipped,
-                                                      {Knife, 0},
-                                                      EquippedItems,
-                                                      Knife,
-                                                      "Equip knife",
-                                                      " Click to Equip knife ",
-                                                      250,
-                                                      "0",
-                                                      false,
-                                                      false,
-                                                      true,
-                                                      false,
-                                                      0},
-                                           ChoiceCase{"Claire, equipped, same list",
-                                                      Claire,
-                                                      RegionEquipped,
-                                                      {Bowgun, 0},
-                                                      EquippedItems,
-                                                      Bowgun,
-                                                      "Equip Bowgun",
-                                                      " Click to Equip Bowgun ",
-                                                      250,
-                                                      "0",
-                                                      false,
-                                                      false,
-                                                      true,
-                                                      false,
-                                                      0},
-                                           ChoiceCase{"Chris, equipped, empty",
-                                                      Chris,
-                                                      RegionEquipped,
-                                                      {Nothing, 0},
-                                                      EquippedItems,
-                                                      Nothing,
-                                                      "Equip Nothing",
-                                                      " Click to Equip Nothing ",
-                                                      250,
-                                                      "0",
-                                                      false,
-                                                      false,
-                                                      true,
-                                                      false,
-                                                      0},
-                                           ChoiceCase{"Leon, carried",
-                                                      Leon,
-                                                      RegionCarried,
-                                                      {Lighter, 0},
-                                                      CarriedItems,
-                                                      Lighter,
-                                                      "Carry Lighter",
-                                                      " Click to Carry Lighter ",
-                                                      250,
-                                                      "0",
-                                                      false,
-                                                      false,
-                                                      true,
-                                                      false,
-                                                      0},
-                                           ChoiceCase{"Chris, carried",
-                                                      Chris,
-                                                      RegionCarried,
-                                                      {ZetaKey, 0},
-                                                      CarriedItems,
-                                                      ZetaKey,
-                                                      "Carry Zeta Key",
-                                                      " Click to Carry Zeta Key ",
-                                                      250,
-                                                      "0",
-                                                      false,
-                                                      false,
-                                                      true,
-                                                      false,
-                                                      0},
-                                           ChoiceCase{"Claire, carried, empty",
-                                                      Claire,
-                                                      RegionCarried,
-                                                      {Nothing, 0},
-                                                      CarriedItems,
-                                                      Nothing,
-                                                      "Carry Nothing",
-                                                      " Click to Carry Nothing ",
-                                                      250,
-                                                      "0",
-                                                      false,
-                                                      false,
-                                                      true,
-                                                      false,
-                                                      0}),
-                         [](const ::testing::TestParamInfo<ChoiceCase>& info) {
-                             return "Case" + std::to_string(info.index);
-                         });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ChoiceSlots, ChoiceCaseTest, ::testing::Values(
+    //         what, character, region, slot, entries, chosen,
+    //         caption, tooltips, MaxCount, LastCountText, count controls, CountFromControls
+    ChoiceCase{"Leon, slot 0, a count", Leon, 0, {Handgun, 13}, LeonItems, Handgun,
+               "Select Handgun", " Click to Select Handgun into slot 0 ", 250, "13", Counted, 13},
+    ChoiceCase{"Claire, slot 1, infinite", Claire, 1, {Bowgun, 255}, ClaireItems, Bowgun,
+               "Select Bowgun", " Click to Select Bowgun into slot 1 ", 250, "", Infinite, 255},
+    ChoiceCase{"Chris, slot 2, a percentage above 100", Chris, 2, {Spray, 150}, EveryItem, Spray,
+               "Select spray", " Click to Select spray into slot 2 ", 100, "150", Counted, 150},
+    ChoiceCase{"Chris, slot 5, count 0", Chris, 5, {Handgun, 0}, EveryItem, Handgun,
+               "Select Handgun", " Click to Select Handgun into slot 5 ", 250, "0", Counted, 0},
+    ChoiceCase{"Leon, slot 3, no count", Leon, 3, {Knife, 0}, LeonItems, Knife,
+               "Select knife", " Click to Select knife into slot 3 ", 250, "0", NoCountControls, 0},
+    ChoiceCase{"Leon, slot 9, empty", Leon, 9, {Nothing, 0}, LeonItems, Nothing,
+               "Select Nothing", " Click to Select Nothing into slot 9 ", 250, "0", NoCountControls, 0},
+    ChoiceCase{"Claire, slot 6, infinite by default too", Claire, 6, {Rounds, 255}, ClaireItems, Rounds,
+               "Select Rounds", " Click to Select Rounds into slot 6 ", 250, "", Infinite, 255},
+    ChoiceCase{"Leon, equipped", Leon, RegionEquipped, {Knife, 0}, EquippedItems, Knife,
+               "Equip knife", " Click to Equip knife ", 250, "0", NoCountControls, 0},
+    ChoiceCase{"Claire, equipped, the same list", Claire, RegionEquipped, {Bowgun, 0}, EquippedItems, Bowgun,
+               "Equip Bowgun", " Click to Equip Bowgun ", 250, "0", NoCountControls, 0},
+    ChoiceCase{"Chris, equipped, empty", Chris, RegionEquipped, {Nothing, 0}, EquippedItems, Nothing,
+               "Equip Nothing", " Click to Equip Nothing ", 250, "0", NoCountControls, 0},
+    ChoiceCase{"Leon, carried", Leon, RegionCarried, {Lighter, 0}, CarriedItems, Lighter,
+               "Carry Lighter", " Click to Carry Lighter ", 250, "0", NoCountControls, 0},
+    ChoiceCase{"Chris, carried", Chris, RegionCarried, {ZetaKey, 0}, CarriedItems, ZetaKey,
+               "Carry Zeta Key", " Click to Carry Zeta Key ", 250, "0", NoCountControls, 0},
+    ChoiceCase{"Claire, carried, empty", Claire, RegionCarried, {Nothing, 0}, CarriedItems, Nothing,
+               "Carry Nothing", " Click to Carry Nothing ", 250, "0", NoCountControls, 0}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return "Case" + std::to_string(info.index); });
+// clang-format on
 
 TEST_F(ChoiceTest, EquippedListOffersAnEquippableItemOnlyWhileItLiesInTheUsableInventory) {
     for (int lastSlot : {7, 9}) {
@@ -983,22 +822,14 @@ TEST_F(ChoiceTest, ResetSelectionBringsTheControlsToRestAndKeepsTheCount) {
         EXPECT_EQ(StateOf(f), once);
         EXPECT_TRUE(f.canvas().Image() == canvasOnce);
 
-        const ControlState atRest{DefaultTip,
-                                  DefaultTip,
-                                  "Select Item",
-                                  false,
-                                  false,
-                                  false,
-                                  0,
-                                  -1,
-                                  false,
-                                  false,
-                                  false,
-                                  chosen.boxEnabled,
-                                  chosen.infiniteSelected,
-                                  chosen.boxText,
-                                  chosen.maxCount,
-                                  chosen.lastCountText};
+        // At rest; the count, its option and its limit stay as the choice left them.
+        ControlState atRest = chosen;
+        atRest.pictureTip = atRest.buttonTip = DefaultTip;
+        atRest.caption = "Select Item";
+        atRest.okEnabled = atRest.listEnabled = atRest.labelShown = false;
+        atRest.listCount = 0;
+        atRest.listIndex = -1;
+        atRest.infiniteShown = atRest.countShown = atRest.boxShown = false;
         EXPECT_EQ(once, atRest);
         EXPECT_EQ(f.SelectedRegion, c.region) << "its callers set the region";
     }

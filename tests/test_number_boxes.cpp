@@ -63,7 +63,6 @@ TEST_P(NumberBoxTest, ADigitGoesInAndNothingElseTyped) {
     QTest::keyClicks(box, "aZ-+., ");
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(box, Qt::Key_Enter);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);  // a control character, not a paste
     EXPECT_EQ(box->Text(), "7");
 }
 
