@@ -167,9 +167,7 @@ int32_t frmMain::CountFromControls() const {
 void frmMain::ResetSelection() {
     DrawLargeItem(0);
     SetItemTip(NoItem);
-    (*optCount)[OptionInfinite]->setVisible(false);
-    (*optCount)[OptionCount]->setVisible(false);
-    txtCount->setVisible(false);
+    ShowCountControls(false);
     DrawDescription(NoItem);
     cboItem->Clear();
     cboItem->setEnabled(false);
