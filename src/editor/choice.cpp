@@ -13,11 +13,8 @@ constexpr int32_t CountLimit = 250;
 constexpr int32_t PercentLimit = 100;
 // Below this a count cannot be stored in a slot; pasted text can carry a minus sign.
 constexpr double SmallestCount = 0;
-constexpr int LastInventorySlot = 9;
 constexpr int16_t OptionInfinite = 0;
 constexpr int16_t OptionCount = 1;
-constexpr int CharacterLeon = 0;
-constexpr int CharacterClaire = 1;
 constexpr int32_t NoItem = -1;
 
 const QString DefaultPictureTip = " Click on an inventory slot to select an item with this ";

@@ -9,7 +9,6 @@ namespace {
 
 // Regions 0 to 11 have a slot of their own: the inventory, the equipped and the carried item.
 constexpr int32_t LastSlotRegion = RegionCarried;
-constexpr int32_t LastInventorySlot = 9;
 constexpr int32_t CellWidth = 80;
 constexpr int32_t CellHeight = 60;
 constexpr int32_t PairWidth = 2 * CellWidth;
@@ -23,7 +22,6 @@ constexpr double CountPointsSymbol = 16;
 constexpr double CountPointsDigits = 10;
 constexpr double DescriptionPoints = 8;
 constexpr int32_t DescriptionMargin = 2;
-constexpr ColorValue White = 0xFFFFFF;
 // The "Symbol" font shows this character as the infinity sign.
 constexpr char16_t SymbolInfinity = 0xA5;
 

@@ -32,6 +32,15 @@ constexpr int RegionLargeItem = 13;
 constexpr int RegionDescription = 14;
 constexpr int RegionLogo = 15;
 constexpr int RegionCount = 16;
+constexpr int32_t LastInventorySlot = 9;
+constexpr int32_t NoRegion = -1;
+
+// The characters whose costumes can be changed, by CharacterIndex.
+constexpr int32_t CharacterLeon = 0;
+constexpr int32_t CharacterClaire = 1;
+
+constexpr ColorValue White = 0xFFFFFF;
+constexpr ColorValue FrameRed = 0x0000FF;  // the frame of the region under the pointer
 
 // Kinds of item list.
 constexpr int ListInventory = 0;

@@ -12,12 +12,9 @@ namespace {
 
 using SaveLayout::Bytes;
 
-constexpr int32_t LeonPortrait = 0;
-constexpr int32_t ClairePortrait = 1;
 constexpr int32_t CostumeCaptionX = 4;
 constexpr int32_t CostumeCaptionY = 260;
 constexpr int32_t CostumeCaptionWidth = 113;
-constexpr int32_t NoRegion = -1;
 constexpr uint8_t SpareElement = 0;
 const QString IdleVerb = "Select";
 const QString OutOfMemory = "Out of memory";
@@ -137,7 +134,7 @@ void LoadCostume(frmMain& form) {
     form.CostumeCode = Field(form, SaveLayout::CostumeCodeByte);
     QString caption = form.FillCostumeList();
     form.IdentifyCharacter();
-    if (form.CharacterIndex == LeonPortrait || form.CharacterIndex == ClairePortrait) {
+    if (form.CharacterIndex == CharacterLeon || form.CharacterIndex == CharacterClaire) {
         form.SelectCostume(form.CostumeCode);
         form.CostumeEditable = true;
     } else {

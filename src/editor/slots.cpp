@@ -9,9 +9,6 @@ constexpr int32_t SidePackFirstSlot = 8;
 constexpr int32_t SidePackSecondSlot = 9;
 constexpr int32_t LastSlotWithSidePack = 9;
 constexpr int32_t LastSlotWithoutSidePack = 7;
-constexpr int32_t LastInventorySlot = 9;
-// The frame of the region under the pointer.
-constexpr ColorValue HoverFrameRed = 0x0000FF;
 // The window's own grey, which hides the slots the side pack adds.
 constexpr ColorValue HiddenSlotsGrey = 0x808080;
 
@@ -60,7 +57,7 @@ void frmMain::ForgetHiddenSlots() {
     // region would.
     if (IsSidePackSlot(SelectedRegion) || SelectedRegion == RegionEquipped) {
         if (SelectedRegion == RegionEquipped)
-            DrawRegionFrame(RegionEquipped, HoverRegion == RegionEquipped ? HoverFrameRed : PanelColor);
+            DrawRegionFrame(RegionEquipped, HoverRegion == RegionEquipped ? FrameRed : PanelColor);
         SelectedRegion = -1;
         ActionVerb = "Select";
         ResetSelection();

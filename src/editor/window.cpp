@@ -13,7 +13,6 @@ constexpr int CanvasTop = 32;
 constexpr int CanvasWidth = 526;
 constexpr int CanvasHeight = 396;
 constexpr ColorValue WindowGrey = 0x808080;
-constexpr ColorValue White = 0xFFFFFF;
 constexpr ColorValue CanvasStartColour = 0x00FF00;
 
 QFont ControlFont(double points = 8.25, bool bold = false) {
