@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    QApplication::setApplicationName(Application::Title());
 
     QtMessageBoxes messages;
     Application application(QCoreApplication::applicationDirPath());

@@ -542,9 +542,20 @@ TEST_P(LoadingRefusedFileTest, AtStartUpTheWindowOpensWithNoFile) {
 
     Choose("bad");
     ExpectWarning();
-    WindowState(form()).ExpectSame(opened);
+    const WindowState shown(form());
+    EXPECT_EQ(shown.currentFile, "");
+    EXPECT_TRUE(shown.saveData.empty());
+    EXPECT_EQ(shown.texts, opened.texts);
+    EXPECT_EQ(shown.costumeEntries, opened.costumeEntries);
     EXPECT_EQ(form().cboSaveFile->ListIndex(), -1);
     EXPECT_EQ(env.application.GetMousePointer(), MousePointer::Default);
+    // Nothing to choose: the item controls rest, nothing is selected or framed.
+    EXPECT_EQ(shown.regions, (std::vector<int32_t>{-1, -1, -1}));
+    EXPECT_EQ(shown.verb, "Select");
+    EXPECT_FALSE(form().cboItem->isEnabled());
+    EXPECT_TRUE((*form().optCount)[1]->isHidden());
+    EXPECT_TRUE(form().txtCount->isHidden());
+    EXPECT_FALSE(form().cmdOK->isEnabled());
 
     Messages().clear();
     Choose("good");  // the user can still pick a file that loads

@@ -62,10 +62,20 @@ int EntryNamed(const DropDownList& list, const QString& name) {
     return -1;
 }
 
+// With no file loaded the window shows no file, with nothing to choose, as after a load.
+void ShowNoFile(frmMain& form) {
+    form.ActionVerb = IdleVerb;
+    form.HoverRegion = NoRegion;
+    form.FramedRegion = NoRegion;
+    form.SelectedRegion = NoRegion;
+    form.ResetSelection();
+}
+
 // The window stays on the file loaded before, and so does the list.
 void RefuseSaveFile(frmMain& form, const QString& path, const QString& reason) {
     form.g.platform.application.SetMousePointer(MousePointer::Default);
     form.cboSaveFile->RestoreListIndex(EntryNamed(*form.cboSaveFile, form.CurrentFile));
+    if (form.CurrentFile.isEmpty()) ShowNoFile(form);
     form.g.platform.messages.Show(
         "Couldn't load the save file '" + path + "'. " + reason + " The file was not loaded.", ProgramTitle,
         MsgIcon::Warning);
