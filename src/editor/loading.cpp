@@ -168,13 +168,13 @@ void frmMain::LoadSaveFile(const QString& name) {
     const QString path = g.SavePath + name + SaveFileExtension;
     Bytes bytes;
     QString reason;
+    // The hourglass shows from the reading on, and stays while the window is filled.
     application.SetMousePointer(MousePointer::Hourglass);
     if (!ReadSaveFile(g.platform.files, path, bytes, reason)) {
         RefuseSaveFile(*this, path, reason);
         return;
     }
 
-    application.SetMousePointer(MousePointer::Hourglass);
     ActionVerb = IdleVerb;
     cmdSave->setToolTip(" Save Changes Made Back to " + name + " ");
     SaveData = std::move(bytes);
