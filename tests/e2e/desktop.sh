@@ -1,0 +1,58 @@
+# Sourced by the end-to-end tests: a player's desktop on a virtual X server (Xvfb, 1280 x 1024)
+# under a real window manager (openbox), and the editor started on it.
+#   desktop_start          starts both and exports DISPLAY
+#   editor_start FOLDER    starts the editor on FOLDER and sets $window to its window
+#   editor_wait_end        waits for the editor to end; returns its exit status
+# Everything started here is stopped when the test's shell exits.
+
+e2e_work=$(mktemp -d)
+xvfb_pid="" wm_pid="" app_pid=""
+
+desktop_cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$e2e_work"
+}
+trap desktop_cleanup EXIT
+
+desktop_start() {
+  exec 3>"$e2e_work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$e2e_work/display" ] && break; sleep 0.1; done
+  exec 3>&-
+  export DISPLAY=":$(head -n1 "$e2e_work/display")"
+  echo "X server on $DISPLAY"
+  # openbox's own configuration, so the test does not depend on the user's.
+  HOME="$e2e_work" openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { echo "openbox is managing"; return 0; }
+    sleep 0.1
+  done
+  echo "the window manager did not start"; cat "$e2e_work/openbox.log"; return 1
+}
+
+editor_start() {
+  QT_QPA_PLATFORM=xcb "$editor" "$1" >"$e2e_work/editor.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Stashwerk 2 - V1\.0\.2$' | head -n1 || true)
+  if [ -z "$window" ]; then
+    echo "the editor window never mapped"; cat "$e2e_work/editor.log"; return 1
+  fi
+  echo "editor window $window"
+  sleep 1  # let the first paint land
+}
+
+editor_wait_end() {
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    echo "the editor did not end after its window was closed"; return 1
+  fi
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  echo "editor ended with status $status"
+  return "$status"
+}
