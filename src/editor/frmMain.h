@@ -153,6 +153,16 @@ public:
     void cboSaveFile_Click();
     void LoadSaveFile(const QString& name);
 
+    // --- Pointer interaction (pointer.cpp) -----------------------------------------------------
+    int32_t HitTest(int32_t x, int32_t y) const;
+    void picMain_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
+    void picMain_MouseUp(int16_t button, Qt::KeyboardModifiers shift, float x, float y);
+
+    // --- Applying a choice (applying.cpp) ------------------------------------------------------
+    // False when the choice could not be applied and stays pending (a count that is no byte).
+    bool ApplyChoice();
+    void cmdOK_Click();
+
     // --- Number boxes (number_boxes.cpp) -------------------------------------------------------
     static int16_t DigitsOnly(int16_t keyAscii);
     void txtCount_KeyPress(int16_t& keyAscii);
@@ -166,4 +176,8 @@ private:
     void LoadSheets();
     void SetCountControls(int32_t count);
     void SetCountVisibility(int32_t item);
+    void SetHoverTip(int32_t region);
+    void SelectRegion();
+    void ApplyToInventorySlot(int32_t slot, int32_t item, int32_t count);
+    void EmptyEquippedSlotIfNotHeld();
 };

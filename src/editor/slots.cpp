@@ -46,8 +46,7 @@ void frmMain::chkSidePack_Click() {
     LastSlot = LastSlotWithoutSidePack;
     const RegionRect& r = Regions[SidePackFirstSlot];
     canvas().FilledBox(r.X, r.Y, r.X + 2 * r.Width - 1, r.Y + r.Height - 1, HiddenSlotsGrey);
-    const int32_t equipped = Slots[RegionEquipped].Item;
-    if (equipped != 0 && !IsInInventory(equipped)) SetSlot(RegionEquipped, 0, 0, true);
+    EmptyEquippedSlotIfNotHeld();
     ForgetHiddenSlots();
 }
 
@@ -56,8 +55,13 @@ void frmMain::ForgetHiddenSlots() {
     // for the equipped slot may offer items that are now hidden; end it as a click outside every
     // region would.
     if (IsSidePackSlot(SelectedRegion) || SelectedRegion == RegionEquipped) {
-        if (SelectedRegion == RegionEquipped)
+        if (SelectedRegion == RegionEquipped) {
+            // Only the equipped frame changes: FramedRegion keeps naming the hover frame on screen,
+            // which the next pointer move draws away.
+            const int32_t framed = FramedRegion;
             DrawRegionFrame(RegionEquipped, HoverRegion == RegionEquipped ? FrameRed : PanelColor);
+            FramedRegion = framed;
+        }
         SelectedRegion = -1;
         ActionVerb = "Select";
         ResetSelection();

@@ -116,6 +116,13 @@ void frmMain::ConnectHandlers() {
     chkSidePack->Click = [this] { chkSidePack_Click(); };
     cboCostume->Click = [this] { cboCostume_Click(); };
     cboItem->Click = [this] { cboItem_Click(); };
+    cmdOK->Click = [this] { cmdOK_Click(); };
+    picMain->MouseMove = [this](Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y) {
+        picMain_MouseMove(button, shift, x, y);
+    };
+    picMain->MouseUp = [this](int16_t button, Qt::KeyboardModifiers shift, float x, float y) {
+        picMain_MouseUp(button, shift, x, y);
+    };
     optCount->Click = [this](int16_t index) { optCount_Click(index); };
     txtCount->Change = [this] { txtCount_Change(); };
     txtCount->KeyPress = [this](int16_t& key) { txtCount_KeyPress(key); };

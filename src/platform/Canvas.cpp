@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QCursor>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +149,14 @@ PictureBox::PictureBox(QWidget* parent, int width, int height) : QWidget(parent)
 
 void PictureBox::ShowCanvasNow() { repaint(); }
 
+void PictureBox::RefreshShownToolTip() {
+    if (!QToolTip::isVisible() || QToolTip::text() == toolTip()) return;
+    if (toolTip().isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), toolTip(), this);
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_.Image());
@@ -165,9 +175,15 @@ int16_t ButtonCode(Qt::MouseButton button) {
 
 }  // namespace
 
+// Qt rounds a widget's event position to whole pixels (a half away from zero); the program rounds
+// itself, so it takes the unrounded position from the global one.
+QPointF PictureBox::ExactPosition(const QMouseEvent* event) const {
+    return event->globalPosition() - mapToGlobal(QPointF(0, 0));
+}
+
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     if (MouseMove) {
-        const QPointF p = event->position();
+        const QPointF p = ExactPosition(event);
         MouseMove(event->buttons(), event->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y()));
     }
     QWidget::mouseMoveEvent(event);
@@ -175,7 +191,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (MouseUp) {
-        const QPointF p = event->position();
+        const QPointF p = ExactPosition(event);
         MouseUp(ButtonCode(event->button()), event->modifiers(), static_cast<float>(p.x()), static_cast<float>(p.y()));
     }
     QWidget::mouseReleaseEvent(event);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <functional>
@@ -89,6 +90,9 @@ public:
     Canvas& Drawing() { return canvas_; }
     // Makes the canvas as it now stands the box's picture and repaints it at once.
     void ShowCanvasNow();
+    // A tooltip already on screen for this box shows the box's tooltip text as it now stands (an
+    // empty text takes it away). Qt itself would keep showing the text the tip opened with.
+    void RefreshShownToolTip();
 
     std::function<void(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, float x, float y)> MouseMove;
     std::function<void(int16_t button, Qt::KeyboardModifiers shift, float x, float y)> MouseUp;
@@ -99,5 +103,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QPointF ExactPosition(const QMouseEvent* event) const;
+
     Canvas canvas_;
 };
