@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QCursor>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -175,10 +176,40 @@ int16_t ButtonCode(Qt::MouseButton button) {
 
 }  // namespace
 
-// Qt rounds a widget's event position to whole pixels (a half away from zero); the program rounds
-// itself, so it takes the unrounded position from the global one.
+// Qt rounds a widget's event position to whole pixels (a half away from zero) on its way from the
+// window to the widget; the program rounds positions itself, halves to even. The window's own
+// event still carries the unrounded position, so the box keeps the last one it saw and uses it
+// when it is the position Qt rounded.
 QPointF PictureBox::ExactPosition(const QMouseEvent* event) const {
-    return event->globalPosition() - mapToGlobal(QPointF(0, 0));
+    if (!windowPositionKnown_) return event->position();
+    const QPointF exact = lastWindowPosition_ - QPointF(mapTo(window(), QPoint(0, 0)));
+    return exact.toPoint() == event->position().toPoint() ? exact : event->position();
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    QWindow* handle = window()->windowHandle();
+    if (handle && handle != watchedWindow_) {
+        if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = handle;
+        handle->installEventFilter(this);
+    }
+    QWidget::showEvent(event);
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_) {
+        switch (event->type()) {
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+                lastWindowPosition_ = static_cast<QMouseEvent*>(event)->position();
+                windowPositionKnown_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {

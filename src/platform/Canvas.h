@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QWindow>
 #include <QWidget>
 
 #include <functional>
@@ -102,8 +104,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     QPointF ExactPosition(const QMouseEvent* event) const;
 
     Canvas canvas_;
+    QPointer<QWindow> watchedWindow_;
+    QPointF lastWindowPosition_;
+    bool windowPositionKnown_ = false;
 };
