@@ -56,3 +56,26 @@ editor_wait_end() {
   echo "editor ended with status $status"
   return "$status"
 }
+
+# The screen position of the editor's client area: sets origin_x and origin_y.
+client_origin() {
+  origin_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+  origin_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+}
+
+# Moves the pointer to a point of the client area, as a real mouse would (XTEST).
+pointer_to() {
+  client_origin
+  xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2))
+}
+
+# Runs a check until it passes, for at most five seconds: the editor answers input asynchronously.
+wait_until() {
+  for _ in $(seq 50); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  "$@"
+}
+
+# Closes the editor's window as a player would: the window manager's close key.
+editor_close() {
+  xdotool windowactivate --sync "$window" key alt+F4
+}
