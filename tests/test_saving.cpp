@@ -30,7 +30,7 @@ namespace {
 // Items of the repository's table.
 constexpr int Handgun = 2;
 constexpr int Shotgun = 7;
-constexpr int SubMachineGun = 15;  // two slots
+constexpr int SubMachineGun = 15;   // two slots
 constexpr int RocketLauncher = 17;  // two slots
 constexpr int HandgunBullets = 20;
 constexpr int GreenHerb = 38;
@@ -103,17 +103,6 @@ class SavingTest : public ::testing::Test, public EditorTest {
         ASSERT_EQ(form().SaveData.size(), static_cast<std::size_t>(bytes.size()) + 1);
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(form().SaveData.data()), bytes.size()), bytes);
     }
-
-    QStringList Boxes() {
-        return {form().txtSaves->Text(), form().txtFASprays->Text(), form().txtElapsed[0]->Text(),
-                form().txtElapsed[1]->Text(), form().txtElapsed[2]->Text()};
-    }
-
-    void ChooseCostume(const QString& entry) {
-        for (int i = 0; i < form().cboCostume->ListCount(); ++i)
-            if (form().cboCostume->List(i) == entry) form().cboCostume->SetListIndex(i);
-        ASSERT_EQ(form().cboCostume->List(form().cboCostume->ListIndex()), entry);
-    }
 };
 
 // --- The bytes of each field ------------------------------------------------------------------
@@ -148,13 +137,18 @@ void EmptyInventory(frmMain& f) {
     for (int slot = 0; slot <= f.LastSlot; ++slot) f.SetSlot(slot, 0, 0, false);
 }
 
-void SetBoxes(frmMain& f, const QString& saves, const QString& sprays, const QString& hours, const QString& minutes,
-              const QString& seconds) {
+void SetBoxes(frmMain& f, const QString& saves, const QString& sprays, const QString& hours,
+              const QString& minutes, const QString& seconds) {
     f.txtSaves->SetText(saves);
     f.txtFASprays->SetText(sprays);
     f.txtElapsed[0]->SetText(hours);
     f.txtElapsed[1]->SetText(minutes);
     f.txtElapsed[2]->SetText(seconds);
+}
+
+void ChooseCostume(frmMain& f, const QString& entry) {
+    for (int i = 0; i < f.cboCostume->ListCount(); ++i)
+        if (f.cboCostume->List(i) == entry) f.cboCostume->SetListIndex(i);
 }
 
 void ExpectBoxes(frmMain& f, const QStringList& texts) {
@@ -178,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Stocked(8).Record(8, Shotgun, 5).Record(9, 99, 99, 2, 7), EmptyInventory,
                  [](SaveFileBytes& f) { SetRecords(f, {}); }},
         ByteCase{"empty inventory with the side pack: size 10",
-                 SaveFileBytes(FileLength).InventorySize(10).Record(0, 0, 9).Record(3, 0, 0, 1, 4), {},
+                 SaveFileBytes(FileLength).InventorySize(10).Record(0, 0, 9).Record(3, 0, 0, 1, 4),
+                 {},
                  [](SaveFileBytes& f) { SetRecords(f, {}); }},
         ByteCase{"single items in slots 1, 4 and 7 become records 0, 1 and 2", Stocked(8),
                  [](frmMain& f) {
@@ -204,11 +199,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     {HandgunBullets, 255, SingleItem}});
                  }},
         ByteCase{"both halves carry the count of the even slot",
-                 SaveFileBytes(FileLength).Record(2, SubMachineGun, 40).Record(3, SubMachineGun, 70), {},
-                 [](SaveFileBytes& f) { SetRecords(f, {{SubMachineGun, 40, 1}, {SubMachineGun, 40, 2}}); }},
+                 SaveFileBytes(FileLength).Record(2, SubMachineGun, 40).Record(3, SubMachineGun, 70),
+                 {},
+                 [](SaveFileBytes& f) {
+                     SetRecords(f, {{SubMachineGun, 40, 1}, {SubMachineGun, 40, 2}});
+                 }},
         ByteCase{"a two-slot item with an empty odd neighbour is a whole pair",
-                 SaveFileBytes(FileLength).Record(4, RocketLauncher, 1), {},
-                 [](SaveFileBytes& f) { SetRecords(f, {{RocketLauncher, 1, 1}, {RocketLauncher, 1, 2}}); }},
+                 SaveFileBytes(FileLength).Record(4, RocketLauncher, 1),
+                 {},
+                 [](SaveFileBytes& f) {
+                     SetRecords(f, {{RocketLauncher, 1, 1}, {RocketLauncher, 1, 2}});
+                 }},
         ByteCase{"a two-slot item in slots 1 and 2 is written once, from slot 2",
                  SaveFileBytes(FileLength)
                      .Record(0, Handgun, 5)
@@ -223,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     {HandgunBullets, 20, 0}});
                  }},
         ByteCase{"a lone two-slot item in an odd slot is kept as a pair",
-                 SaveFileBytes(FileLength).Record(0, Handgun, 5).Record(3, RocketLauncher, 1), {},
+                 SaveFileBytes(FileLength).Record(0, Handgun, 5).Record(3, RocketLauncher, 1),
+                 {},
                  [](SaveFileBytes& f) {
                      SetRecords(f, {{RocketLauncher, 1, 1}, {RocketLauncher, 1, 2}, {Handgun, 5, 0}});
                  }},
@@ -261,40 +263,43 @@ INSTANTIATE_TEST_SUITE_P(
         ByteCase{"saves 300 store 255 and still show 300; empty sprays store 0", Stocked(8),
                  [](frmMain& f) { SetBoxes(f, "300", "", "1", "2", "5"); },
                  [](SaveFileBytes& f) { f.Saves(255).Sprays(0); },
-                 [](frmMain& f) { ExpectBoxes(f, {"300", "", "1", "2", "5"}); }},
+                 [](frmMain& f) {
+                     ExpectBoxes(f, {"300", "", "1", "2", "5"});
+                 }},
         ByteCase{"007 stores 7", Stocked(8), [](frmMain& f) { SetBoxes(f, "007", "255", "1", "2", "5"); },
                  [](SaveFileBytes& f) { f.Saves(7).Sprays(255); },
-                 [](frmMain& f) { ExpectBoxes(f, {"007", "255", "1", "2", "5"}); }},
+                 [](frmMain& f) {
+                     ExpectBoxes(f, {"007", "255", "1", "2", "5"});
+                 }},
         ByteCase{"time boxes above 8, 59 and 59 are cut and show the cut", Stocked(8),
                  [](frmMain& f) { SetBoxes(f, "12", "3", "9", "75", "60"); },
                  [](SaveFileBytes& f) { f.Elapsed(8 * 3600 + 59 * 60 + 59); },
-                 [](frmMain& f) { ExpectBoxes(f, {"12", "3", "8", "59", "59"}); }},
+                 [](frmMain& f) {
+                     ExpectBoxes(f, {"12", "3", "8", "59", "59"});
+                 }},
         ByteCase{"8 hours and 59 stay as typed", Stocked(8),
                  [](frmMain& f) { SetBoxes(f, "12", "3", "8", "59", "59"); },
                  [](SaveFileBytes& f) { f.Elapsed(32399); },
-                 [](frmMain& f) { ExpectBoxes(f, {"12", "3", "8", "59", "59"}); }},
+                 [](frmMain& f) {
+                     ExpectBoxes(f, {"12", "3", "8", "59", "59"});
+                 }},
         ByteCase{"empty boxes count as 0 and stay empty; 4 minutes 20 seconds are 260", Stocked(8),
                  [](frmMain& f) { SetBoxes(f, "12", "3", "", "4", "20"); },
                  [](SaveFileBytes& f) { f.Byte(512, 4).Byte(513, 1); },
-                 [](frmMain& f) { ExpectBoxes(f, {"12", "3", "", "4", "20"}); }},
+                 [](frmMain& f) {
+                     ExpectBoxes(f, {"12", "3", "", "4", "20"});
+                 }},
         ByteCase{"all time boxes empty", Stocked(8), [](frmMain& f) { SetBoxes(f, "12", "3", "", "", ""); },
                  [](SaveFileBytes& f) { f.Elapsed(0); }},
         ByteCase{"Leon in Alternate 1 is costume 8", Stocked(8).Costume(0),
-                 [](frmMain& f) {
-                     for (int i = 0; i < f.cboCostume->ListCount(); ++i)
-                         if (f.cboCostume->List(i) == "Alternate 1") f.cboCostume->SetListIndex(i);
-                 },
-                 [](SaveFileBytes& f) { f.Costume(8); }},
+                 [](frmMain& f) { ChooseCostume(f, "Alternate 1"); }, [](SaveFileBytes& f) { f.Costume(8); }},
         ByteCase{"Claire without her vest is costume 5", Stocked(8).Costume(9),
-                 [](frmMain& f) {
-                     for (int i = 0; i < f.cboCostume->ListCount(); ++i)
-                         if (f.cboCostume->List(i) == "No Vest") f.cboCostume->SetListIndex(i);
-                 },
-                 [](SaveFileBytes& f) { f.Costume(5); }},
+                 [](frmMain& f) { ChooseCostume(f, "No Vest"); }, [](SaveFileBytes& f) { f.Costume(5); }},
         // Ada's code is even, so the hidden list holds Leon's costumes and none is chosen.
         ByteCase{"a costume that is not editable keeps its byte", Stocked(8).Costume(14), {}, {}},
         ByteCase{"a code above the table keeps its byte too", Stocked(8).Costume(201), {}, {}},
-        ByteCase{"the shortest file keeps its length", SaveFileBytes(1473).Record(0, Handgun, 5).Carried(Lighter),
+        ByteCase{"the shortest file keeps its length",
+                 SaveFileBytes(1473).Record(0, Handgun, 5).Carried(Lighter),
                  [](frmMain& f) { f.txtSaves->SetText("9"); }, [](SaveFileBytes& f) { f.Saves(9); }},
         ByteCase{"the longest file keeps its length", SaveFileBytes(32766).Record(0, Handgun, 5),
                  [](frmMain& f) { f.txtSaves->SetText("9"); }, [](SaveFileBytes& f) { f.Saves(9); }}),
@@ -330,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{"300", "300", 255}, TextCase{"empty", "", 0}, TextCase{"007", "007", 7},
                       TextCase{"255", "255", 255}, TextCase{"negative", "-5", 0},
                       TextCase{"half to even down", "2.5", 2}, TextCase{"half to even up", "3.5", 4},
-                      TextCase{"255.5 rounds to 256", "255.5", 255}, TextCase{"digits then text", " 12ab", 12},
+                      TextCase{"255.5 rounds to 256", "255.5", 255},
+                      TextCase{"digits then text", " 12ab", 12},
                       TextCase{"smallest 32-bit number", "-2147483648", 0},
                       TextCase{"largest 32-bit number", "2147483647", 255},
                       TextCase{"one beyond 32 bits", "2147483648", -1},
@@ -349,7 +355,9 @@ TEST_F(SavingTest, APendingChoiceStaysPendingAndNothingIsRedrawn) {
     const QImage canvas = form().canvas().Image().copy();
     const QString okCaption = form().cmdOK->text();
     MousePointer pointerDuringMessage = MousePointer::Hourglass;
-    env.messages.whileShown = [&](const ShownMessage&) { pointerDuringMessage = env.application.GetMousePointer(); };
+    env.messages.whileShown = [&](const ShownMessage&) {
+        pointerDuringMessage = env.application.GetMousePointer();
+    };
 
     ClickSave();
 
@@ -377,8 +385,8 @@ TEST_F(SavingTest, ASavedFileLoadsAgainPacked) {
     ExpectSaved();  // saving twice writes the same file
 
     ChooseSaveFile(form(), "game");
-    const std::vector<std::pair<int, int>> packed = {{SubMachineGun, 1}, {SubMachineGun, 1}, {Handgun, 5},
-                                                    {Lighter, 255}};
+    const std::vector<std::pair<int, int>> packed = {
+        {SubMachineGun, 1}, {SubMachineGun, 1}, {Handgun, 5}, {Lighter, 255}};
     for (int slot = 0; slot <= 9; ++slot) {
         SCOPED_TRACE(slot);
         const auto [item, count] = slot < 4 ? packed[slot] : std::pair{0, 0};
@@ -410,7 +418,8 @@ TEST_F(SavingTest, EachDemoSaveComesBackByteForByte) {
 // items, then empty records, every field within what saving writes.
 class RandomSave {
   public:
-    RandomSave(std::mt19937& random, const std::vector<int>& twoSlotItems, const std::vector<int>& singleItems)
+    RandomSave(std::mt19937& random, const std::vector<int>& twoSlotItems,
+               const std::vector<int>& singleItems)
         : random_(random) {
         const int length = Uniform(0, 20) == 0 ? Uniform(1473, 32766) : Uniform(1473, 2100);
         file = SaveFileBytes(length);
@@ -426,11 +435,14 @@ class RandomSave {
             records.push_back({item, count, SecondHalf});
         }
         for (int i = 0; i < singles; ++i)
-            records.push_back({singleItems[Uniform(0, static_cast<int>(singleItems.size()) - 1)], Uniform(0, 255),
-                               SingleItem});
+            records.push_back({singleItems[Uniform(0, static_cast<int>(singleItems.size()) - 1)],
+                               Uniform(0, 255), SingleItem});
         SetRecords(file, records);
         file.InventorySize(size).Elapsed(Uniform(0, 32399)).Costume(Uniform(0, 255));
-        file.Equipped(Uniform(0, 255)).Carried(Uniform(0, 255)).Saves(Uniform(0, 255)).Sprays(Uniform(0, 255));
+        file.Equipped(Uniform(0, 255))
+            .Carried(Uniform(0, 255))
+            .Saves(Uniform(0, 255))
+            .Sprays(Uniform(0, 255));
     }
 
     int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -444,7 +456,8 @@ class RandomSave {
 class SavingRoundTripTest : public SavingTest {
   protected:
     void SetUp() override {
-        for (int row = 1; row <= 255; ++row) (globals->ItemDefs[row].TwoSlot ? twoSlot : single).push_back(row);
+        for (int row = 1; row <= 255; ++row)
+            (globals->ItemDefs[row].TwoSlot ? twoSlot : single).push_back(row);
         ASSERT_FALSE(twoSlot.empty());
     }
 
@@ -463,7 +476,8 @@ class SavingRoundTripTest : public SavingTest {
                     break;
                 }
                 case 1:
-                    f.SetSlot(pair + r.Uniform(0, 1), single[r.Uniform(0, static_cast<int>(single.size()) - 1)],
+                    f.SetSlot(pair + r.Uniform(0, 1),
+                              single[r.Uniform(0, static_cast<int>(single.size()) - 1)],
                               static_cast<uint8_t>(r.Uniform(0, 255)), false);
                     break;
                 default:
@@ -506,7 +520,8 @@ class SavingRoundTripTest : public SavingTest {
             .Saves(std::min(f.txtSaves->Text().toInt(), 255))
             .Sprays(std::min(f.txtFASprays->Text().toInt(), 255))
             .Elapsed(std::min(f.txtElapsed[0]->Text().toInt(), 8) * 3600 +
-                     std::min(f.txtElapsed[1]->Text().toInt(), 59) * 60 + std::min(f.txtElapsed[2]->Text().toInt(), 59));
+                     std::min(f.txtElapsed[1]->Text().toInt(), 59) * 60 +
+                     std::min(f.txtElapsed[2]->Text().toInt(), 59));
         if (f.CostumeEditable) expected.Costume(f.cboCostume->ItemData(f.cboCostume->ListIndex()));
         return expected;
     }
@@ -551,17 +566,21 @@ TEST_F(SavingTest, WithNoFileLoadedNothingIsWritten) {
 TEST_F(SavingTest, ItemsThatDoNotFitAreNamedAndNothingIsTouched) {
     SaveFileBytes file = SaveFileBytes(FileLength).InventorySize(10);
     for (int pair = 0; pair < 8; pair += 2) file.Record(pair, SubMachineGun, 100);  // odd halves missing
-    file.Record(1, Handgun, 15).Record(3, GreenHerb, 1).Record(7, Lighter, 1).Record(9, 200, 1);  // 200: no name
+    file.Record(1, Handgun, 15)
+        .Record(3, GreenHerb, 1)
+        .Record(7, Lighter, 1)
+        .Record(9, 200, 1);  // 200: no name
     Load(file);
     form().txtElapsed[0]->SetText("9");
     const QByteArray original = OnDisk();
 
     ClickSave();
-    ExpectOneMessage("Couldn't save the file '" + PathOf("game") +
-                         "'. A save file has room for ten inventory records, and these items do not fit: Lighter "
-                         "in slot 7, item 200 in slot 9. Make room for them and save again. The file was not "
-                         "changed.",
-                     MsgIcon::Warning);
+    ExpectOneMessage(
+        "Couldn't save the file '" + PathOf("game") +
+            "'. A save file has room for ten inventory records, and these items do not fit: Lighter "
+            "in slot 7, item 200 in slot 9. Make room for them and save again. The file was not "
+            "changed.",
+        MsgIcon::Warning);
     EXPECT_EQ(OnDisk(), original);
     ExpectSaveDataHolds(file.Bytes());
     EXPECT_EQ(form().txtElapsed[0]->Text(), "9") << "not even the time is cut";
@@ -570,21 +589,20 @@ TEST_F(SavingTest, ItemsThatDoNotFitAreNamedAndNothingIsTouched) {
     form().SetSlot(9, 0, 0, true);
     ClickSave();
     ExpectSaved();
-    EXPECT_EQ(OnDisk().mid(1432, 40).toHex(' '),
-              SaveFileBytes()
-                  .Record(0, SubMachineGun, 100, 1)
-                  .Record(1, SubMachineGun, 100, 2)
-                  .Record(2, SubMachineGun, 100, 1)
-                  .Record(3, SubMachineGun, 100, 2)
-                  .Record(4, SubMachineGun, 100, 1)
-                  .Record(5, SubMachineGun, 100, 2)
-                  .Record(6, SubMachineGun, 100, 1)
-                  .Record(7, SubMachineGun, 100, 2)
-                  .Record(8, Handgun, 15)
-                  .Record(9, GreenHerb, 1)
-                  .Bytes()
-                  .mid(1432, 40)
-                  .toHex(' '));
+    EXPECT_EQ(OnDisk().mid(1432, 40).toHex(' '), SaveFileBytes()
+                                                     .Record(0, SubMachineGun, 100, 1)
+                                                     .Record(1, SubMachineGun, 100, 2)
+                                                     .Record(2, SubMachineGun, 100, 1)
+                                                     .Record(3, SubMachineGun, 100, 2)
+                                                     .Record(4, SubMachineGun, 100, 1)
+                                                     .Record(5, SubMachineGun, 100, 2)
+                                                     .Record(6, SubMachineGun, 100, 1)
+                                                     .Record(7, SubMachineGun, 100, 2)
+                                                     .Record(8, Handgun, 15)
+                                                     .Record(9, GreenHerb, 1)
+                                                     .Bytes()
+                                                     .mid(1432, 40)
+                                                     .toHex(' '));
 }
 
 // --- An item the file cannot name, and a negative time ------------------------------------------
@@ -663,7 +681,9 @@ struct FaultCase {
 
 class SavingFaultTest : public SavingFileTest, public ::testing::WithParamInterface<FaultCase> {
   public:
-    static void SetMode(const QString& path, mode_t mode) { ASSERT_EQ(::chmod(QFile::encodeName(path), mode), 0); }
+    static void SetMode(const QString& path, mode_t mode) {
+        ASSERT_EQ(::chmod(QFile::encodeName(path), mode), 0);
+    }
 
   protected:
     void ExpectTheFileAsItWasAndALaterSaveWorking() {
@@ -695,7 +715,8 @@ void FailPartWay(SavingFileTest& t) {
 }
 
 void FailAt(SavingFileTest& t, FileSystem::WriteStep failing, int error) {
-    t.env.files.SetWriteFault([=](FileSystem::WriteStep step, qint64) { return step == failing ? error : 0; });
+    t.env.files.SetWriteFault(
+        [=](FileSystem::WriteStep step, qint64) { return step == failing ? error : 0; });
 }
 
 void NoFault(SavingFileTest& t) {
@@ -712,10 +733,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"the disk fills up part-way", FailPartWay, "Disk full", NoFault},
         FaultCase{"the flush fails", [](SavingFileTest& t) { FailAt(t, FileSystem::WriteStep::Flush, EIO); },
                   "Device I/O error", NoFault},
-        FaultCase{"the rename fails", [](SavingFileTest& t) { FailAt(t, FileSystem::WriteStep::Rename, EIO); },
+        FaultCase{"the rename fails",
+                  [](SavingFileTest& t) { FailAt(t, FileSystem::WriteStep::Rename, EIO); },
                   "Device I/O error", NoFault},
         FaultCase{"the folder vanished",
-                  [](SavingFileTest& t) { ASSERT_TRUE(QDir().rename(t.SaveDir(), MovedAway(t))); }, "Path not found",
+                  [](SavingFileTest& t) { ASSERT_TRUE(QDir().rename(t.SaveDir(), MovedAway(t))); },
+                  "Path not found",
                   [](SavingFileTest& t) { ASSERT_TRUE(QDir().rename(MovedAway(t), t.SaveDir())); }}),
     CaseName<FaultCase>);
 
@@ -724,7 +747,8 @@ INSTANTIATE_TEST_SUITE_P(
 class SavingPermissionTest : public SavingFaultTest {
   protected:
     void SetUp() override {
-        if (RunningAsRoot()) GTEST_SKIP() << "root ignores permissions; these run again as an unprivileged user";
+        if (RunningAsRoot())
+            GTEST_SKIP() << "root ignores permissions; these run again as an unprivileged user";
     }
 };
 
@@ -734,13 +758,14 @@ TEST_P(SavingPermissionTest, TheFileStaysAsItWasAndALaterSaveWorks) {
 
 INSTANTIATE_TEST_SUITE_P(
     SavingPermissionFaults, SavingPermissionTest,
-    ::testing::Values(
-        FaultCase{"a read-only file",
-                  [](SavingFileTest& t) { SavingFaultTest::SetMode(t.PathOf("game"), 0444); }, "Permission denied",
-                  [](SavingFileTest& t) { SavingFaultTest::SetMode(t.PathOf("game"), 0644); }},
-        FaultCase{"a folder that refuses writing",
-                  [](SavingFileTest& t) { SavingFaultTest::SetMode(t.SaveDir(), 0555); }, "Permission denied",
-                  [](SavingFileTest& t) { SavingFaultTest::SetMode(t.SaveDir(), 0755); }}),
+    ::testing::Values(FaultCase{"a read-only file",
+                                [](SavingFileTest& t) { SavingFaultTest::SetMode(t.PathOf("game"), 0444); },
+                                "Permission denied",
+                                [](SavingFileTest& t) { SavingFaultTest::SetMode(t.PathOf("game"), 0644); }},
+                      FaultCase{"a folder that refuses writing",
+                                [](SavingFileTest& t) { SavingFaultTest::SetMode(t.SaveDir(), 0555); },
+                                "Permission denied",
+                                [](SavingFileTest& t) { SavingFaultTest::SetMode(t.SaveDir(), 0755); }}),
     CaseName<FaultCase>);
 
 TEST_F(SavingFileTest, ACutTimeStaysWhenTheWriteFails) {

@@ -29,33 +29,37 @@ QString ItemInSlot(const frmMain& form, int32_t slot) {
 }
 
 void RefuseNoFile(frmMain& form) {
-    form.g.platform.messages.Show("No save file is loaded, so there is nothing to save. Choose a save file first.",
-                                  ProgramTitle, MsgIcon::Warning);
+    form.g.platform.messages.Show(
+        "No save file is loaded, so there is nothing to save. Choose a save file first.", ProgramTitle,
+        MsgIcon::Warning);
 }
 
 void RefuseInventory(frmMain& form, const QString& path, const std::vector<int32_t>& leftOut) {
     QStringList items;
     for (const int32_t slot : leftOut) items << ItemInSlot(form, slot);
-    form.g.platform.messages.Show(
-        "Couldn't save the file '" + path + "'. A save file has room for ten inventory records, and these items " +
-            "do not fit: " + items.join(", ") + ". Make room for them and save again. The file was not changed.",
-        ProgramTitle, MsgIcon::Warning);
+    form.g.platform.messages.Show("Couldn't save the file '" + path +
+                                      "'. A save file has room for ten inventory records, and these items " +
+                                      "do not fit: " + items.join(", ") +
+                                      ". Make room for them and save again. The file was not changed.",
+                                  ProgramTitle, MsgIcon::Warning);
 }
 
 void ShowFailure(frmMain& form, const QString& path, const QString& description) {
     form.g.platform.messages.Show("Error '" + description + "' occurred trying to write '" + path +
-                                      "'. File source is " + form.g.SavePathSource + ". Cannot save this file.",
+                                      "'. File source is " + form.g.SavePathSource +
+                                      ". Cannot save this file.",
                                   ProgramTitle, MsgIcon::Warning);
 }
 
-// Judged on the number as typed, not rounded: 8.4 hours stays.
+// Judged on the number the box holds, not rounded.
 void CutBox(TextBox& box, double most) {
     if (NumberFromText(box.Text()) > most) box.SetText(DecimalText(static_cast<long long>(most)));
 }
 
 // Elements 0 to N - 1: every byte loaded, without the spare element.
 QByteArray FileBytes(const std::vector<uint8_t>& saveData) {
-    return QByteArray(reinterpret_cast<const char*>(saveData.data()), static_cast<qsizetype>(saveData.size()) - 1);
+    return QByteArray(reinterpret_cast<const char*>(saveData.data()),
+                      static_cast<qsizetype>(saveData.size()) - 1);
 }
 
 }  // namespace
@@ -84,12 +88,14 @@ void frmMain::SaveChanges() {
         StoreByte(SaveData, CarriedItemByte, Slots[RegionCarried].Item);
         StoreByte(SaveData, SaveCountByte, ByteFromText(txtSaves->Text()));
         StoreByte(SaveData, SpraysUsedByte, ByteFromText(txtFASprays->Text()));
-        if (CostumeEditable) StoreByte(SaveData, CostumeCodeByte, cboCostume->ItemData(cboCostume->ListIndex()));
+        if (CostumeEditable)
+            StoreByte(SaveData, CostumeCodeByte, cboCostume->ItemData(cboCostume->ListIndex()));
         CutBox(*txtElapsed[0], MostHours);
         CutBox(*txtElapsed[1], MostMinutes);
         CutBox(*txtElapsed[2], MostSeconds);
-        const int32_t total = JoinPlayTime(NumberFromText(txtElapsed[0]->Text()), NumberFromText(txtElapsed[1]->Text()),
-                                           NumberFromText(txtElapsed[2]->Text()));
+        const int32_t total =
+            JoinPlayTime(NumberFromText(txtElapsed[0]->Text()), NumberFromText(txtElapsed[1]->Text()),
+                         NumberFromText(txtElapsed[2]->Text()));
         StoreElapsedSeconds(SaveData, total);
         g.platform.files.WriteOver(path, FileBytes(SaveData));
     } catch (const InventoryDoesNotFit& refused) {

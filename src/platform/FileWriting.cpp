@@ -96,7 +96,8 @@ CurrentFile Inspect(const QByteArray& target) {
     if (::stat(target.constData(), &current.status) != 0) {
         const int error = errno;
         struct stat folder {};
-        if (error == ENOENT && ::stat(DirectoryOf(target).constData(), &folder) == 0 && S_ISDIR(folder.st_mode))
+        if (error == ENOENT && ::stat(DirectoryOf(target).constData(), &folder) == 0 &&
+            S_ISDIR(folder.st_mode))
             return current;
         Fail(error);
     }
