@@ -86,13 +86,13 @@ QByteArray FinalTarget(QByteArray path) {
 
 // The file as it stands before it is replaced; exists is false for a file removed since it was
 // loaded, whose folder is still there.
-struct CurrentFile {
+struct ExistingFile {
     bool exists = false;
     struct stat status {};
 };
 
-CurrentFile Inspect(const QByteArray& target) {
-    CurrentFile current;
+ExistingFile Inspect(const QByteArray& target) {
+    ExistingFile current;
     if (::stat(target.constData(), &current.status) != 0) {
         const int error = errno;
         struct stat folder {};
@@ -123,7 +123,7 @@ class Descriptor {
 };
 
 // The bytes of the file beyond the first length, which writing in place would have left there.
-QByteArray BytesBeyond(const QByteArray& target, const CurrentFile& current, qint64 length) {
+QByteArray BytesBeyond(const QByteArray& target, const ExistingFile& current, qint64 length) {
     if (!current.exists || current.status.st_size <= length) return {};
     const Descriptor file(::open(target.constData(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) Fail(errno);
@@ -163,7 +163,7 @@ class TemporaryFile {
 
     // The permission bits of the file it replaces, or those of a newly created file. Only root
     // may give a file to another owner; anyone else's new file stays their own.
-    void TakeAttributes(const CurrentFile& current) {
+    void TakeAttributes(const ExistingFile& current) {
         mode_t mode = NewFileMode & ~CurrentUmask();
         if (current.exists) {
             if (::fchown(fd_, current.status.st_uid, current.status.st_gid) != 0) {
@@ -229,7 +229,7 @@ void SyncFolder(const QByteArray& folder) {
 
 void FileSystem::WriteOver(const QString& path, const QByteArray& content) const {
     const QByteArray target = FinalTarget(QFile::encodeName(Resolve(path)));
-    const CurrentFile current = Inspect(target);
+    const ExistingFile current = Inspect(target);
     const QByteArray whole = content + BytesBeyond(target, current, content.size());
     TemporaryFile temporary(DirectoryOf(target), writeFault_);
     temporary.TakeAttributes(current);
