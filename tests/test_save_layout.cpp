@@ -2,11 +2,13 @@
 // inventory into the ten records, which must never reach past them whatever the slots hold.
 #include "editor/SaveLayout.h"
 #include "platform/RuntimeError.h"
+#include "support/CaseNames.h"
 #include "support/SaveFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -271,27 +273,13 @@ TEST(SaveLayoutPackTest, TwoSlotItemsFirstThenSingleItemsInSlotOrder) {
 }
 
 // Loading puts record j into slot j, so a file can leave two-slot items where the editor never
-// would. The writer keeps what it can and never writes past the tenth record.
+// would. The writer keeps every item, each two-slot item as a whole pair.
 TEST(SaveLayoutPackTest, SlotStatesOnlyALoadedFileGivesStayInsideTheRecords) {
     const std::vector<PackCase> cases = {
         {"a single item beside a two-slot item in the even slot: both kept",
          7,
          {{0, Two(X, 100)}, {1, Single(A, 5)}},
          {First(X, 100), Second(X, 100), One(A, 5)}},
-        {"five such pairs ask for fifteen records: the ten pair records are written",
-         9,
-         {{0, Two(X, 10)},
-          {1, Single(A, 1)},
-          {2, Two(X, 20)},
-          {3, Single(A, 2)},
-          {4, Two(X, 30)},
-          {5, Single(A, 3)},
-          {6, Two(X, 40)},
-          {7, Single(A, 4)},
-          {8, Two(X, 50)},
-          {9, Single(A, 5)}},
-         {First(X, 10), Second(X, 10), First(X, 20), Second(X, 20), First(X, 30), Second(X, 30), First(X, 40),
-          Second(X, 40), First(X, 50), Second(X, 50)}},
         {"a lone two-slot item in an odd slot is written as a pair at its place",
          7,
          {{0, Single(A, 5)}, {1, Two(X, 70)}, {3, Two(Y, 1)}, {4, Single(B, 9)}},
@@ -304,37 +292,74 @@ TEST(SaveLayoutPackTest, SlotStatesOnlyALoadedFileGivesStayInsideTheRecords) {
          7,
          {{7, Two(X, 70)}, {8, Two(X, 70)}, {9, Two(X, 70)}},
          {First(X, 70), Second(X, 70)}},
-        {"ten two-slot halves of ten different pairs: five pairs fit",
-         9,
-         {{0, Two(X, 1)},
-          {1, Two(Y, 2)},
-          {2, Two(X, 3)},
-          {3, Two(Y, 4)},
-          {4, Two(X, 5)},
-          {5, Two(Y, 6)},
-          {6, Two(X, 7)},
-          {7, Two(Y, 8)},
-          {8, Two(X, 9)},
-          {9, Two(Y, 10)}},
-         {First(X, 1), Second(X, 1), First(Y, 2), Second(Y, 2), First(X, 3), Second(X, 3), First(Y, 4),
-          Second(Y, 4), First(X, 5), Second(X, 5)}},
-        {"four pairs leave room for two of the three single items",
-         9,
-         {{0, Two(X, 1)},
-          {1, Two(X, 1)},
-          {2, Two(X, 2)},
-          {3, Two(X, 2)},
-          {4, Two(X, 3)},
-          {5, Two(X, 3)},
-          {6, Two(X, 4)},
-          {7, Single(A, 7)},
-          {8, Single(B, 8)},
-          {9, Single(C, 9)}},
-         {First(X, 1), Second(X, 1), First(X, 2), Second(X, 2), First(X, 3), Second(X, 3), First(X, 4),
-          Second(X, 4), One(A, 7), One(B, 8)}},
     };
     for (const PackCase& c : cases) ExpectPacked(c);
 }
+
+// Such slots can ask for more than the ten records. Nothing is left out and nothing written past
+// the tenth record: the packing refuses, naming the slots whose records do not fit, before any
+// byte changes.
+struct UnfitCase {
+    const char* name;
+    std::vector<std::pair<int, SlotRec>> filled;
+    std::vector<int32_t> leftOut;
+    friend void PrintTo(const UnfitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SaveLayoutUnfitTest : public ::testing::TestWithParam<UnfitCase> {};
+
+TEST_P(SaveLayoutUnfitTest, SlotsBeyondTheTenRecordsAreRefusedWhole) {
+    SaveLayout::SlotTable table{};
+    for (const auto& [slot, rec] : GetParam().filled) table[slot] = rec;
+    Bytes data = StaleSave();
+    const Bytes before = data;
+    try {
+        SaveLayout::PackInventory(data, table, 9);
+        ADD_FAILURE() << "packed";
+    } catch (const SaveLayout::InventoryDoesNotFit& refused) {
+        EXPECT_EQ(refused.Slots, GetParam().leftOut);
+    }
+    EXPECT_EQ(data, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveLayoutUnfit, SaveLayoutUnfitTest,
+                         ::testing::Values(UnfitCase{"five pairs each with a single item in the odd slot",
+                                                     {{0, Two(X, 10)},
+                                                      {1, Single(A, 1)},
+                                                      {2, Two(X, 20)},
+                                                      {3, Single(A, 2)},
+                                                      {4, Two(X, 30)},
+                                                      {5, Single(A, 3)},
+                                                      {6, Two(X, 40)},
+                                                      {7, Single(A, 4)},
+                                                      {8, Two(X, 50)},
+                                                      {9, Single(A, 5)}},
+                                                     {1, 3, 5, 7, 9}},
+                                           UnfitCase{"ten halves of ten different two-slot items",
+                                                     {{0, Two(X, 1)},
+                                                      {1, Two(Y, 2)},
+                                                      {2, Two(X, 3)},
+                                                      {3, Two(Y, 4)},
+                                                      {4, Two(X, 5)},
+                                                      {5, Two(Y, 6)},
+                                                      {6, Two(X, 7)},
+                                                      {7, Two(Y, 8)},
+                                                      {8, Two(X, 9)},
+                                                      {9, Two(Y, 10)}},
+                                                     {5, 6, 7, 8, 9}},
+                                           UnfitCase{"four pairs and three single items: one record short",
+                                                     {{0, Two(X, 1)},
+                                                      {1, Two(X, 1)},
+                                                      {2, Two(X, 2)},
+                                                      {3, Two(X, 2)},
+                                                      {4, Two(X, 3)},
+                                                      {5, Two(X, 3)},
+                                                      {6, Two(X, 4)},
+                                                      {7, Single(A, 7)},
+                                                      {8, Single(B, 8)},
+                                                      {9, Single(C, 9)}},
+                                                     {9}}),
+                         CaseName<UnfitCase>);
 
 TEST(SaveLayoutPackTest, AnItemNumberAboveAByteChangesNothing) {
     for (int slot : {0, 3, 9}) {

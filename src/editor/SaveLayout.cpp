@@ -40,20 +40,32 @@ bool HoldSameTwoSlotItem(const SlotRec& a, const SlotRec& b) {
 }
 
 // The records of one save, in the order they go into the file. There is room for ten and no
-// more: the byte after the tenth is the carried item's. Whatever does not fit whole is left out,
-// so no half of a two-slot item is ever written alone.
+// more: the byte after the tenth is the carried item's. A slot whose records do not fit whole is
+// noted rather than written, so no half of a two-slot item is ever written alone.
 class RecordList {
   public:
-    void AddPair(const SlotRec& slot) {
-        if (records_.size() + 2 > RecordCount) return;
+    void AddPair(const SlotRec& slot, int32_t from) {
+        if (records_.size() + 2 > RecordCount) {
+            left_.push_back(from);
+            return;
+        }
         records_.push_back(Record(slot, FirstHalf));
         records_.push_back(Record(slot, SecondHalf));
     }
-    void AddSingle(const SlotRec& slot) {
-        if (records_.size() + 1 > RecordCount) return;
+    void AddSingle(const SlotRec& slot, int32_t from) {
+        if (records_.size() + 1 > RecordCount) {
+            left_.push_back(from);
+            return;
+        }
         records_.push_back(Record(slot, SingleItem));
     }
     const std::vector<InventoryRecord>& Records() const { return records_; }
+    // The slots whose records did not fit, in slot order.
+    std::vector<int32_t> LeftOut() const {
+        std::vector<int32_t> leftOut = left_;
+        std::sort(leftOut.begin(), leftOut.end());
+        return leftOut;
+    }
 
   private:
     // The caller has checked that the item fits a byte.
@@ -61,6 +73,7 @@ class RecordList {
         return {static_cast<uint8_t>(slot.Item), slot.Count, part, 0};
     }
     std::vector<InventoryRecord> records_;
+    std::vector<int32_t> left_;
 };
 
 void RequireStorableItems(const SlotTable& inventory, int32_t lastSlot) {
@@ -84,16 +97,16 @@ bool IsLoneOddTwoSlotItem(const SlotTable& inventory, int32_t odd, int32_t lastS
 
 // First the two-slot items, then the single items, each in slot order. A loaded file can also
 // put a single item beside a two-slot item in the even slot; both are kept, so five such pairs
-// ask for fifteen records. The ten that fit are written in this order and the rest left out.
-std::vector<InventoryRecord> PlanRecords(const SlotTable& inventory, int32_t lastSlot) {
+// ask for fifteen records.
+RecordList PlanRecords(const SlotTable& inventory, int32_t lastSlot) {
     RecordList list;
     for (int32_t even = 0; even < lastSlot; even += 2) {
-        if (HoldsTwoSlotItem(inventory[even])) list.AddPair(inventory[even]);
-        if (IsLoneOddTwoSlotItem(inventory, even + 1, lastSlot)) list.AddPair(inventory[even + 1]);
+        if (HoldsTwoSlotItem(inventory[even])) list.AddPair(inventory[even], even);
+        if (IsLoneOddTwoSlotItem(inventory, even + 1, lastSlot)) list.AddPair(inventory[even + 1], even + 1);
     }
     for (int32_t slot = 0; slot <= lastSlot; ++slot)
-        if (HoldsSingleItem(inventory[slot])) list.AddSingle(inventory[slot]);
-    return list.Records();
+        if (HoldsSingleItem(inventory[slot])) list.AddSingle(inventory[slot], slot);
+    return list;
 }
 
 void ClearInventory(Bytes& data) {
@@ -161,7 +174,9 @@ void PackInventory(Bytes& data, const SlotTable& inventory, int32_t lastSlot) {
     // Only inventory slots are packed, whatever the caller passes.
     lastSlot = std::min(lastSlot, LastInventorySlot);
     RequireStorableItems(inventory, lastSlot);
-    const std::vector<InventoryRecord> records = PlanRecords(inventory, lastSlot);
+    const RecordList plan = PlanRecords(inventory, lastSlot);
+    if (!plan.LeftOut().empty()) throw InventoryDoesNotFit(plan.LeftOut());
+    const std::vector<InventoryRecord>& records = plan.Records();
     ClearInventory(data);
     for (std::size_t i = 0; i < records.size(); ++i) WriteRecord(data, static_cast<int>(i), records[i]);
 }

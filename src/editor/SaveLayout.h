@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 namespace SaveLayout {
@@ -93,12 +94,23 @@ int32_t JoinPlayTime(double hours, double minutes, double seconds);
 void StoreElapsedSeconds(Bytes& data, int32_t totalSeconds);
 
 // --- Inventory packing -----------------------------------------------------------------------
+// Raised when the slots ask for more than the ten records: a loaded file can leave a single item
+// beside a two-slot item in the even slot, or a two-slot item alone in an odd slot, and each such
+// slot needs records of its own. Slots holds the slots whose records do not fit, in slot order.
+class InventoryDoesNotFit : public std::runtime_error {
+  public:
+    explicit InventoryDoesNotFit(std::vector<int32_t> leftOut)
+        : std::runtime_error("the inventory needs more than ten records"), Slots(std::move(leftOut)) {}
+    std::vector<int32_t> Slots;
+};
+
 // Rewrites the forty record bytes from inventory slots 0 to lastSlot and touches nothing else: all records
 // are cleared, then the two-slot items of the even slots are written in slot order as two records
 // each, then the single items in slot order, one record each, from record 0 without gaps.
-// An item number above 255 anywhere in slots 0 to lastSlot raises "Overflow" before any byte
-// changes. Two-slot items that a loaded file left outside a proper pair are kept where ten
-// records allow, and nothing is ever written past the tenth record (see SaveLayout.cpp).
+// Before any byte changes, an item number above 255 anywhere in slots 0 to lastSlot raises
+// "Overflow", and slots whose records do not fit into the ten raise InventoryDoesNotFit: nothing
+// is ever left out, and nothing is written past the tenth record. Two-slot items that a loaded
+// file left outside a proper pair are kept (see SaveLayout.cpp).
 void PackInventory(Bytes& data, const SlotTable& inventory, int32_t lastSlot);
 
 }  // namespace SaveLayout

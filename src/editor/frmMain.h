@@ -163,6 +163,14 @@ public:
     bool ApplyChoice();
     void cmdOK_Click();
 
+    // --- Saving changes (saving.cpp) -----------------------------------------------------------
+    void cmdSave_Click();
+    // One whole save, with its own message; no failure reaches the caller.
+    void SaveChanges();
+    // The number from text, rounded half to even into 32 bits ("Overflow" beyond), then held to
+    // 0 to 255.
+    static uint8_t ByteFromText(const QString& text);
+
     // --- Number boxes (number_boxes.cpp) -------------------------------------------------------
     static int16_t DigitsOnly(int16_t keyAscii);
     void txtCount_KeyPress(int16_t& keyAscii);

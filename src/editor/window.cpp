@@ -113,6 +113,7 @@ void frmMain::CreateControls() {
 
 void frmMain::ConnectHandlers() {
     cboSaveFile->Click = [this] { cboSaveFile_Click(); };
+    cmdSave->Click = [this] { cmdSave_Click(); };
     chkSidePack->Click = [this] { chkSidePack_Click(); };
     cboCostume->Click = [this] { cboCostume_Click(); };
     cboItem->Click = [this] { cboItem_Click(); };

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The file system as the program sees it. The program writes Windows-style paths ("\" and "/" both
 // separate, "C:\..." names a drive); this layer turns them into paths Linux can open:
 //  - both separators work;
@@ -45,6 +47,25 @@ public:
     // Reads a binary file whole. Raises RuntimeError when it cannot be opened or read.
     QByteArray ReadAll(const QString& path) const;
 
+    // Writes content over the start of a file, as writing in place would: the file is never
+    // shortened, so bytes beyond content that it holds now stay, and a file that is missing is
+    // created. Unlike writing in place, the file is replaced whole or not at all: the new bytes go
+    // to a temporary file in the same folder, are flushed to the disk, and take the file's place
+    // in one rename. The file keeps its permission bits (and its owner where the user may set it);
+    // a symbolic link stays a link and its target gets the content. A file the user may not write,
+    // or a folder that refuses a new file, is not replaced. Raises RuntimeError ("Permission
+    // denied", "Path not found", "Disk full", "Device I/O error", ...) when the file cannot be
+    // written; the file is then as it was and no temporary file is left.
+    void WriteOver(const QString& path, const QByteArray& content) const;
+
+    // A way for tests to make the writing above fail where a real disk might: called before each
+    // step (each block written, the flush, the rename) with the bytes written so far; a result
+    // other than 0 is taken as the errno of that step failing.
+    enum class WriteStep { Write, Flush, Rename };
+    using WriteFault = std::function<int(WriteStep step, qint64 written)>;
+    void SetWriteFault(WriteFault fault) { writeFault_ = std::move(fault); }
+
 private:
     QString prefix_;
+    WriteFault writeFault_;
 };

@@ -74,4 +74,17 @@ EditorTest::EditorTest(const QStringList& itemLines) {
     globals->MainForm = std::make_unique<frmMain>(*globals);
 }
 
+void ChooseSaveFile(frmMain& form, const QString& name) {
+    DropDownList& list = *form.cboSaveFile;
+    int entry = -1;
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.List(i) == name) entry = i;
+    if (entry < 0) {
+        list.AddItem(name);
+        entry = list.NewIndex();
+    }
+    if (list.ListIndex() == entry) list.SetListIndex(-1);  // silent, so that choosing raises Click
+    list.SetListIndex(entry);
+}
+
 ColorValue PixelAt(const Canvas& canvas, int x, int y) { return FromQColor(QColor(canvas.Image().pixel(x, y))); }

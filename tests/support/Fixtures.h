@@ -93,5 +93,9 @@ public:
     QString SaveDir() const { return env.Root() + "/saves/"; }
 };
 
+// Lists name in cboSaveFile when it is not listed yet and chooses it as the user would, which
+// loads the file; a name already chosen is loaded again.
+void ChooseSaveFile(frmMain& form, const QString& name);
+
 // The colour of a canvas pixel as a colour value (&H00BBGGRR).
 ColorValue PixelAt(const Canvas& canvas, int x, int y);
