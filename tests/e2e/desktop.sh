@@ -66,12 +66,15 @@ client_origin() {
 # Moves the pointer to a point of the client area, as a real mouse would (XTEST).
 pointer_to() {
   client_origin
-  xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2))
+  local x=$((origin_x + $1)) y=$((origin_y + $2))
+  # --sync waits for the pointer to move, so it is not asked to move where it already is.
+  [ "$(xdotool getmouselocation | cut -d' ' -f1,2)" = "x:$x y:$y" ] || xdotool mousemove --sync "$x" "$y"
 }
 
 # Runs a check until it passes, for at most five seconds: the editor answers input asynchronously.
 wait_until() {
-  for _ in $(seq 50); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  local deadline=$((SECONDS + 5))
+  while [ $SECONDS -lt $deadline ]; do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
   "$@"
 }
 

@@ -15,7 +15,7 @@ slot_shows() {  # slot, sheet column, sheet row, width in cells
   "$look" picture "$window" $(($(slot_x "$1") + 1)) $(($(slot_y "$1") + 1)) $((80 * $4 - 2)) 30 \
     "$sheet" $((80 * $2 + 1)) $((60 * $3 + 1))
 }
-step() { echo "--- $*"; }
+step() { echo "--- $(date +%T) $*"; }
 choose_item() {  # opens the item list with a click and picks an entry by typing its name
   pointer_to 410 $((canvas_top + 230))
   xdotool click 1
