@@ -151,7 +151,8 @@ TEST_P(SortedListOrder, AsPeopleReadTheirLanguage) {
     DropDownList allAtOnce(&window, true);
     allAtOnce.AddItems(c.added);
     EXPECT_EQ(allAtOnce.NewIndex(), oneByOne.NewIndex()) << "the entry last added";
-    for (int i = 0; i < allAtOnce.ListCount(); ++i) allAtOnce.SetItemData(i, static_cast<int32_t>(c.added.indexOf(allAtOnce.List(i))));
+    for (int i = 0; i < allAtOnce.ListCount(); ++i)
+        allAtOnce.SetItemData(i, static_cast<int32_t>(c.added.indexOf(allAtOnce.List(i))));
 
     QStringList shown;
     std::vector<int32_t> added;
@@ -164,27 +165,41 @@ TEST_P(SortedListOrder, AsPeopleReadTheirLanguage) {
     EXPECT_EQ(shown, c.expected);
     for (int i = 1; i < oneByOne.ListCount(); ++i)
         if (shown[i].compare(shown[i - 1], Qt::CaseInsensitive) == 0)
-            EXPECT_GT(added[i], added[i - 1]) << "equal entries keep the order of adding: " << shown[i].toStdString();
+            EXPECT_GT(added[i], added[i - 1])
+                << "equal entries keep the order of adding: " << shown[i].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, SortedListOrder,
-    ::testing::Values(
-        OrderCase{"AccentedLetterWithItsLetter", QLocale(QLocale::English), {"Zed", "Élise", "ab", "Emil"},
-                  {"ab", "Élise", "Emil", "Zed"}},
-        OrderCase{"LetterCaseIgnored", QLocale(QLocale::English), {"b", "A", "C", "a", "B"},
-                  {"A", "a", "b", "B", "C"}},
-        OrderCase{"EqualEntriesInTheOrderOfAdding", QLocale(QLocale::English), {"x", "X", "x", "w", "X"},
-                  {"w", "x", "X", "x", "X"}},
-        OrderCase{"DigitsBeforeLetters", QLocale(QLocale::English), {"save 2", "Save 10", "save", "1st"},
-                  {"1st", "save", "Save 10", "save 2"}},
-        OrderCase{"GermanUmlautWithItsVowel", QLocale(QLocale::German), {"Zoe", "Öl", "Oma", "Ost"},
-                  {"Öl", "Oma", "Ost", "Zoe"}},
-        OrderCase{"SwedishUmlautAfterZ", QLocale(QLocale::Swedish), {"Zoe", "Öl", "Oma", "Ost"},
-                  {"Oma", "Ost", "Zoe", "Öl"}},
-        // The C locale has no order of its own; its users read as English does.
-        OrderCase{"CLocale", QLocale::c(), {"Zed", "élise", "Banana", "apple"},
-                  {"apple", "Banana", "élise", "Zed"}}),
+    ::testing::Values(OrderCase{"AccentedLetterWithItsLetter",
+                                QLocale(QLocale::English),
+                                {"Zed", "Élise", "ab", "Emil"},
+                                {"ab", "Élise", "Emil", "Zed"}},
+                      OrderCase{"LetterCaseIgnored",
+                                QLocale(QLocale::English),
+                                {"b", "A", "C", "a", "B"},
+                                {"A", "a", "b", "B", "C"}},
+                      OrderCase{"EqualEntriesInTheOrderOfAdding",
+                                QLocale(QLocale::English),
+                                {"x", "X", "x", "w", "X"},
+                                {"w", "x", "X", "x", "X"}},
+                      OrderCase{"DigitsBeforeLetters",
+                                QLocale(QLocale::English),
+                                {"save 2", "Save 10", "save", "1st"},
+                                {"1st", "save", "Save 10", "save 2"}},
+                      OrderCase{"GermanUmlautWithItsVowel",
+                                QLocale(QLocale::German),
+                                {"Zoe", "Öl", "Oma", "Ost"},
+                                {"Öl", "Oma", "Ost", "Zoe"}},
+                      OrderCase{"SwedishUmlautAfterZ",
+                                QLocale(QLocale::Swedish),
+                                {"Zoe", "Öl", "Oma", "Ost"},
+                                {"Oma", "Ost", "Zoe", "Öl"}},
+                      // The C locale has no order of its own; its users read as English does.
+                      OrderCase{"CLocale",
+                                QLocale::c(),
+                                {"Zed", "élise", "Banana", "apple"},
+                                {"apple", "Banana", "élise", "Zed"}}),
     CaseName<OrderCase>);
 
 TEST_F(ListTest, AddingAllAtOnceKeepsTheChosenEntryAndRaisesNothing) {
@@ -210,8 +225,8 @@ TEST_F(ListTest, AddingAllAtOnceKeepsTheChosenEntryAndRaisesNothing) {
 
 void TurnWheelDown(QWidget* widget) {
     const QPointF centre = QRectF(widget->rect()).center();
-    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &wheel);
 }
 

@@ -37,7 +37,9 @@ class FilesFixture {
     QString Root() const { return root_.path(); }
     QString Path(const QString& relative) const { return root_.path() + "/" + relative; }
     // "{root}" stands for the temporary directory, "{nul}" for a NUL character.
-    QString Expand(QString text) const { return text.replace("{root}", root_.path()).replace("{nul}", QChar(0)); }
+    QString Expand(QString text) const {
+        return text.replace("{root}", root_.path()).replace("{nul}", QChar(0));
+    }
 
     void MakeDir(const QString& relative) const {
         ASSERT_TRUE(QDir().mkpath(Path(relative))) << relative.toStdString();
@@ -128,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         // After the first component nothing matches, the rest stays as given, even where a
         // folder of that name in other case exists further down.
         ResolveCase{"MissingComponent", "{root}\\data\\Missing\\SAVE", "{root}/Data/Missing/SAVE"},
-        ResolveCase{"MissingFile", "{root}\\data\\save\\other.resident2",
-                    "{root}/Data/Save/other.resident2"},
+        ResolveCase{"MissingFile", "{root}\\data\\save\\other.resident2", "{root}/Data/Save/other.resident2"},
         // In a drive path "." and ".." are taken first, and ".." never leaves the drive.
-        ResolveCase{"ParentAtDriveRootStays", "C:\\..\\program files", "{root}/wine/dosdevices/c:/Program Files"},
+        ResolveCase{"ParentAtDriveRootStays", "C:\\..\\program files",
+                    "{root}/wine/dosdevices/c:/Program Files"},
         ResolveCase{"ParentsAboveDriveRootStay", "C:\\..\\..\\..\\Program Files\\CAPCOM",
                     "{root}/wine/dosdevices/c:/Program Files/Capcom"},
         ResolveCase{"ParentGoesUpWithinTheDrive", "c:\\program files\\capcom\\..\\CAPCOM\\..\\..\\x",
@@ -143,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"CurrentFolderIsSkipped", "C:\\.\\program files\\.\\.\\capcom\\.",
                     "{root}/wine/dosdevices/c:/Program Files/Capcom"},
         ResolveCase{"DriveRootAlone", "C:\\..", "{root}/wine/dosdevices/c:"},
-        ResolveCase{"DriveWithoutSeparator", "C:..\\Program Files", "{root}/wine/dosdevices/c:/Program Files"},
+        ResolveCase{"DriveWithoutSeparator", "C:..\\Program Files",
+                    "{root}/wine/dosdevices/c:/Program Files"},
         ResolveCase{"DottedNamesAreNames", "C:\\...\\.x", "{root}/wine/dosdevices/c:/.../.x"},
         // A NUL is looked up nowhere; the text is kept as given from there on.
         ResolveCase{"NulInAName", "{root}\\data\\save{nul}x\\GAME.resident2",
@@ -375,7 +378,8 @@ TEST_P(FilesReadAllWithin, ReadsOnlyAFileWithinTheBounds) {
 INSTANTIATE_TEST_SUITE_P(Lengths, FilesReadAllWithin,
                          ::testing::Values(BoundsCase{"Empty", 0, false}, BoundsCase{"OneShort", 3, false},
                                            BoundsCase{"Shortest", 4, true}, BoundsCase{"Longest", 8, true},
-                                           BoundsCase{"OneLong", 9, false}, BoundsCase{"Long", 100000, false}),
+                                           BoundsCase{"OneLong", 9, false},
+                                           BoundsCase{"Long", 100000, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Runs read on a thread of its own and gives what it raised; a read still waiting after a while

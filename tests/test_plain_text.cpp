@@ -62,7 +62,8 @@ class ToolTipTest : public ::testing::TestWithParam<TipCase> {
     }
 
     void SetUp() override {
-        ASSERT_TRUE(WriteSaveFile(editor.SaveDir() + MarkupName + ".resident2", SaveFileBytes().Record(0, 1, 0).Bytes()));
+        ASSERT_TRUE(WriteSaveFile(editor.SaveDir() + MarkupName + ".resident2",
+                                  SaveFileBytes().Record(0, 1, 0).Bytes()));
         f.cboSaveFile->AddItem(MarkupName);
         f.cboSaveFile->SetListIndex(0);
         ASSERT_EQ(f.CurrentFile, MarkupName);
@@ -85,18 +86,17 @@ TEST_P(ToolTipTest, ShowsANameThatLooksLikeMarkupLiterally) {
     EXPECT_EQ(Displayed(*tip), GetParam().tip);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, ToolTipTest,
-    ::testing::Values(TipCase{"cmdSave", [](frmMain& f) { return f.cmdSave; },
-                              " Save Changes Made Back to " + MarkupName + " "},
-                      TipCase{"cmdOK", [](frmMain& f) { return f.cmdOK; },
-                              " Click to Select " + MarkupName + " into slot 0 "},
-                      TipCase{"picMain", [](frmMain& f) { return f.picMain; },
-                              " Click to Select " + MarkupName + " into slot 0 "},
-                      // A tooltip without markup takes Qt's own way, unchanged.
-                      TipCase{"cboSaveFile", [](frmMain& f) { return f.cboSaveFile; },
-                              " This is the File That You're Editing "}),
-    CaseName<TipCase>);
+INSTANTIATE_TEST_SUITE_P(Controls, ToolTipTest,
+                         ::testing::Values(TipCase{"cmdSave", [](frmMain& f) { return f.cmdSave; },
+                                                   " Save Changes Made Back to " + MarkupName + " "},
+                                           TipCase{"cmdOK", [](frmMain& f) { return f.cmdOK; },
+                                                   " Click to Select " + MarkupName + " into slot 0 "},
+                                           TipCase{"picMain", [](frmMain& f) { return f.picMain; },
+                                                   " Click to Select " + MarkupName + " into slot 0 "},
+                                           // A tooltip without markup takes Qt's own way, unchanged.
+                                           TipCase{"cboSaveFile", [](frmMain& f) { return f.cboSaveFile; },
+                                                   " This is the File That You're Editing "}),
+                         CaseName<TipCase>);
 
 TEST_F(ToolTipTest, APlainTooltipIsShownAsQtShowsIt) {
     const QLabel* tip = ShowToolTipOf(f.txtSaves);
@@ -116,7 +116,8 @@ TEST(PlainTextAbout, ASavePathThatLooksLikeMarkupShowsLiterally) {
 }
 
 TEST(PlainTextMessageBox, AMessageThatLooksLikeMarkupShowsLiterally) {
-    const QString text = "Couldn't load the save file '/tmp/<b>x</b>/a<i>b.resident2'. The file was not loaded.";
+    const QString text =
+        "Couldn't load the save file '/tmp/<b>x</b>/a<i>b.resident2'. The file was not loaded.";
     QString shown;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

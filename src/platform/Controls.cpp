@@ -15,7 +15,7 @@
 
 // The entries of one list, in the list's order, as the list's view shows them.
 class ListModel : public QAbstractListModel {
-public:
+  public:
     struct Entry {
         QString text;
         QCollatorSortKey key;
@@ -50,7 +50,7 @@ public:
         return {};
     }
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 
@@ -123,7 +123,8 @@ void DropDownList::AddItems(const QStringList& texts) {
         // (a stable merge), and after those added before it (a stable sort).
         std::stable_sort(added.begin(), added.end(), EntryBefore);
         if (index_ >= 0) {
-            const auto before = std::lower_bound(added.begin(), added.end(), entries[index_].key, EntryBeforeKey);
+            const auto before =
+                std::lower_bound(added.begin(), added.end(), entries[index_].key, EntryBeforeKey);
             index_ += static_cast<int>(before - added.begin());
         }
         std::merge(entries.begin(), entries.end(), std::make_move_iterator(added.begin()),
@@ -287,8 +288,8 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     // The committed text replaces the selection and the stretch the input method names.
     const qsizetype replaced = selectedText().size() + event->replacementLength();
     QInputMethodEvent kept(event->preeditString(), event->attributes());
-    kept.setCommitString(FittedToRoom(KeptAsTyped(event->commitString()), replaced), event->replacementStart(),
-                         event->replacementLength());
+    kept.setCommitString(FittedToRoom(KeptAsTyped(event->commitString()), replaced),
+                         event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&kept);
     event->setAccepted(kept.isAccepted());
 }

@@ -323,7 +323,8 @@ QByteArray FileSystem::ReadAll(const QString& path) const {
     return ReadWholeFile(Resolve(path));
 }
 
-FileSystem::BoundedContent FileSystem::ReadAllWithin(const QString& path, qint64 minLength, qint64 maxLength) const {
+FileSystem::BoundedContent FileSystem::ReadAllWithin(const QString& path, qint64 minLength,
+                                                     qint64 maxLength) const {
     // Opened without waiting, so that a named pipe is found out, not waited on.
     const FileDescriptor file(OpenForReading(Resolve(path), O_NONBLOCK));
     const struct stat status = StatusOf(file);

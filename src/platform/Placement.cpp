@@ -21,7 +21,7 @@ QPoint CentredTopLeft(const QWidget& window, const QSize& frame) {
 
 // Centres the window again, by its frame, the first time it moves with a frame around it.
 class CentreWhenFramed : public QObject {
-public:
+  public:
     explicit CentreWhenFramed(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {

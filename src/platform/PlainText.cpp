@@ -11,7 +11,7 @@ namespace {
 // Shows a tooltip that Qt would take for markup as the escaped text, blanks kept; every other
 // tooltip takes Qt's own way.
 class LiteralToolTips : public QObject {
-public:
+  public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -19,8 +19,9 @@ public:
         auto* widget = static_cast<QWidget*>(watched);
         const QString tip = widget->toolTip();
         if (!Qt::mightBeRichText(tip)) return false;
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpacePre),
-                           widget, {}, widget->toolTipDuration());
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           Qt::convertFromPlainText(tip, Qt::WhiteSpacePre), widget, {},
+                           widget->toolTipDuration());
         return true;
     }
 };
