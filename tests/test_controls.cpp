@@ -1,12 +1,17 @@
 // The controls behave as the windows rely on: handlers raised from code run at once, nested;
 // setting the value a control holds raises nothing; lists keep no selection until one is chosen.
 #include "platform/Controls.h"
+#include "support/CaseNames.h"
 
+#include <QApplication>
+#include <QLocale>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -100,6 +105,150 @@ TEST_F(ListTest, UserChoiceRaisesClickAndRestoreDoesNot) {
     sorted.RestoreListIndex(0);
     EXPECT_EQ(sorted.ListIndex(), 0);
     EXPECT_EQ(sorted.currentIndex(), 0);
+    EXPECT_EQ(clicks, 2);
+}
+
+// --- The sorted lists' order -----------------------------------------------------------------
+
+// Sets the user's locale for the lists made while it lives.
+class UserLocale {
+  public:
+    explicit UserLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~UserLocale() { QLocale::setDefault(previous_); }
+
+  private:
+    QLocale previous_;
+};
+
+struct OrderCase {
+    const char* name;
+    QLocale locale;
+    QStringList added;     // in this order
+    QStringList expected;  // the list's order
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SortedListOrder : public ::testing::TestWithParam<OrderCase> {
+  protected:
+    UserLocale locale{GetParam().locale};
+    QWidget window;
+};
+
+// Added one by one or all at once, the entries take the same places: the user's alphabetical
+// order, letter case ignored, equal entries in the order of adding. Each entry's item value is
+// the order it was added in, so it shows where equal entries went.
+TEST_P(SortedListOrder, AsPeopleReadTheirLanguage) {
+    const OrderCase& c = GetParam();
+    DropDownList oneByOne(&window, true);
+    for (int i = 0; i < c.added.size(); ++i) {
+        oneByOne.AddItem(c.added[i]);
+        ASSERT_EQ(oneByOne.List(oneByOne.NewIndex()), c.added[i]);
+        oneByOne.SetItemData(oneByOne.NewIndex(), i);
+    }
+    DropDownList allAtOnce(&window, true);
+    allAtOnce.AddItems(c.added);
+    EXPECT_EQ(allAtOnce.NewIndex(), oneByOne.NewIndex()) << "the entry last added";
+    for (int i = 0; i < allAtOnce.ListCount(); ++i)
+        allAtOnce.SetItemData(i, static_cast<int32_t>(c.added.indexOf(allAtOnce.List(i))));
+
+    QStringList shown;
+    std::vector<int32_t> added;
+    for (int i = 0; i < oneByOne.ListCount(); ++i) {
+        shown << oneByOne.List(i);
+        added.push_back(oneByOne.ItemData(i));
+        EXPECT_EQ(allAtOnce.List(i), oneByOne.List(i)) << "entry " << i;
+        EXPECT_EQ(oneByOne.itemText(i), oneByOne.List(i)) << "the list shows its entries";
+    }
+    EXPECT_EQ(shown, c.expected);
+    for (int i = 1; i < oneByOne.ListCount(); ++i)
+        if (shown[i].compare(shown[i - 1], Qt::CaseInsensitive) == 0)
+            EXPECT_GT(added[i], added[i - 1])
+                << "equal entries keep the order of adding: " << shown[i].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SortedListOrder,
+    ::testing::Values(OrderCase{"AccentedLetterWithItsLetter",
+                                QLocale(QLocale::English),
+                                {"Zed", "Élise", "ab", "Emil"},
+                                {"ab", "Élise", "Emil", "Zed"}},
+                      OrderCase{"LetterCaseIgnored",
+                                QLocale(QLocale::English),
+                                {"b", "A", "C", "a", "B"},
+                                {"A", "a", "b", "B", "C"}},
+                      OrderCase{"EqualEntriesInTheOrderOfAdding",
+                                QLocale(QLocale::English),
+                                {"x", "X", "x", "w", "X"},
+                                {"w", "x", "X", "x", "X"}},
+                      OrderCase{"DigitsBeforeLetters",
+                                QLocale(QLocale::English),
+                                {"save 2", "Save 10", "save", "1st"},
+                                {"1st", "save", "Save 10", "save 2"}},
+                      OrderCase{"GermanUmlautWithItsVowel",
+                                QLocale(QLocale::German),
+                                {"Zoe", "Öl", "Oma", "Ost"},
+                                {"Öl", "Oma", "Ost", "Zoe"}},
+                      OrderCase{"SwedishUmlautAfterZ",
+                                QLocale(QLocale::Swedish),
+                                {"Zoe", "Öl", "Oma", "Ost"},
+                                {"Oma", "Ost", "Zoe", "Öl"}},
+                      // The C locale has no order of its own; its users read as English does.
+                      OrderCase{"CLocale",
+                                QLocale::c(),
+                                {"Zed", "élise", "Banana", "apple"},
+                                {"apple", "Banana", "élise", "Zed"}}),
+    CaseName<OrderCase>);
+
+TEST_F(ListTest, AddingAllAtOnceKeepsTheChosenEntryAndRaisesNothing) {
+    sorted.AddItem("m");
+    sorted.SetListIndex(0);
+    sorted.AddItems({"z", "a", "b", "m"});
+    EXPECT_EQ(sorted.ListIndex(), 2) << "after a and b; the new m goes after the chosen one";
+    EXPECT_EQ(sorted.currentText(), "m");
+    EXPECT_EQ(sorted.currentIndex(), 2);
+    EXPECT_EQ(sorted.NewIndex(), 3) << "the m added last";
+    EXPECT_EQ(sorted.ListCount(), 5);
+    EXPECT_EQ(clicks, 1);
+    unsorted.AddItems({"b", "a"});
+    unsorted.AddItems({"c"});
+    EXPECT_EQ(unsorted.List(0), "b");
+    EXPECT_EQ(unsorted.NewIndex(), 2);
+    EXPECT_EQ(unsorted.ListIndex(), -1);
+    EXPECT_EQ(unsorted.currentIndex(), -1) << "nothing chosen by adding";
+    EXPECT_EQ(clicks, 1);
+}
+
+// --- The wheel ------------------------------------------------------------------------------
+
+void TurnWheelDown(QWidget* widget) {
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+TEST_F(ListTest, TheWheelTurnsThroughAListOnlyWhileItHasTheFocus) {
+    QLineEdit elsewhere(&window);
+    sorted.AddItems({"a", "b", "c"});
+    sorted.SetListIndex(0);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    elsewhere.setFocus();
+    ASSERT_TRUE(elsewhere.hasFocus());
+    TurnWheelDown(&sorted);
+    EXPECT_EQ(sorted.ListIndex(), 0);
+    EXPECT_EQ(sorted.currentIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(sorted.focusPolicy() & Qt::WheelFocus & ~Qt::StrongFocus) << "the wheel gives no focus";
+
+    sorted.setFocus();
+    ASSERT_TRUE(sorted.hasFocus());
+    TurnWheelDown(&sorted);
+    EXPECT_EQ(sorted.ListIndex(), 1);
     EXPECT_EQ(clicks, 2);
 }
 

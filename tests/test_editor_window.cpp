@@ -127,6 +127,39 @@ TEST_F(EditorWindowTest, SettingsAsTheWindowOpens) {
     EXPECT_FALSE(form.cboSaveFile->isEditable());
 }
 
+// The back colours as painted: grabs of the real controls, each pixel outside the box or circle and
+// its caption in the back colour, and the caption lettered in white.
+TEST_F(EditorWindowTest, ControlsPaintTheirBackAndForeColours) {
+    struct Case {
+        const char* name;
+        QWidget* control;
+        QColor back;
+        QRect caption;  // where the caption's letters lie; empty for none
+    };
+    const QColor grey(128, 128, 128);
+    const std::vector<Case> cases = {
+        {"chkSidePack", form.chkSidePack, QColor(33, 33, 82), {}},
+        {"optCount(1)", (*form.optCount)[1], grey, {18, 2, 30, 13}},
+        {"optCount(0)", (*form.optCount)[0], grey, {18, 2, 30, 13}},
+    };
+    form.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = c.control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(image.size(), c.control->size());
+        // The top and bottom rows hold neither the box nor the caption.
+        for (const int y : {0, image.height() - 1})
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(QColor(image.pixel(x, y)), c.back) << "at " << x << ", " << y;
+        if (c.caption.isEmpty()) continue;
+        int white = 0;
+        for (int y = c.caption.top(); y <= c.caption.bottom(); ++y)
+            for (int x = c.caption.left(); x <= c.caption.right(); ++x)
+                if (qGray(image.pixel(x, y)) >= 240) ++white;
+        EXPECT_GE(white, 3) << "the caption is lettered in white";
+    }
+}
+
 TEST_F(EditorWindowTest, RegionsTableTouchesWithoutOverlap) {
     const std::vector<RegionRect> expected = {
         {131, 89, 80, 60},  {211, 89, 80, 60},  {131, 149, 80, 60},  {211, 149, 80, 60},

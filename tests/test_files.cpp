@@ -9,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <ostream>
 #include <vector>
 
@@ -31,7 +36,10 @@ class FilesFixture {
 
     QString Root() const { return root_.path(); }
     QString Path(const QString& relative) const { return root_.path() + "/" + relative; }
-    QString Expand(QString text) const { return text.replace("{root}", root_.path()); }
+    // "{root}" stands for the temporary directory, "{nul}" for a NUL character.
+    QString Expand(QString text) const {
+        return text.replace("{root}", root_.path()).replace("{nul}", QChar(0));
+    }
 
     void MakeDir(const QString& relative) const {
         ASSERT_TRUE(QDir().mkpath(Path(relative))) << relative.toStdString();
@@ -122,8 +130,27 @@ INSTANTIATE_TEST_SUITE_P(
         // After the first component nothing matches, the rest stays as given, even where a
         // folder of that name in other case exists further down.
         ResolveCase{"MissingComponent", "{root}\\data\\Missing\\SAVE", "{root}/Data/Missing/SAVE"},
-        ResolveCase{"MissingFile", "{root}\\data\\save\\other.resident2",
-                    "{root}/Data/Save/other.resident2"}),
+        ResolveCase{"MissingFile", "{root}\\data\\save\\other.resident2", "{root}/Data/Save/other.resident2"},
+        // In a drive path "." and ".." are taken first, and ".." never leaves the drive.
+        ResolveCase{"ParentAtDriveRootStays", "C:\\..\\program files",
+                    "{root}/wine/dosdevices/c:/Program Files"},
+        ResolveCase{"ParentsAboveDriveRootStay", "C:\\..\\..\\..\\Program Files\\CAPCOM",
+                    "{root}/wine/dosdevices/c:/Program Files/Capcom"},
+        ResolveCase{"ParentGoesUpWithinTheDrive", "c:\\program files\\capcom\\..\\CAPCOM\\..\\..\\x",
+                    "{root}/wine/dosdevices/c:/x"},
+        ResolveCase{"ParentOfAMissingFolder", "C:\\Missing\\..\\program files\\capcom",
+                    "{root}/wine/dosdevices/c:/Program Files/Capcom"},
+        ResolveCase{"ParentBackToTheRootThenUp", "C:\\Program Files\\..\\..\\program files",
+                    "{root}/wine/dosdevices/c:/Program Files"},
+        ResolveCase{"CurrentFolderIsSkipped", "C:\\.\\program files\\.\\.\\capcom\\.",
+                    "{root}/wine/dosdevices/c:/Program Files/Capcom"},
+        ResolveCase{"DriveRootAlone", "C:\\..", "{root}/wine/dosdevices/c:"},
+        ResolveCase{"DriveWithoutSeparator", "C:..\\Program Files",
+                    "{root}/wine/dosdevices/c:/Program Files"},
+        ResolveCase{"DottedNamesAreNames", "C:\\...\\.x", "{root}/wine/dosdevices/c:/.../.x"},
+        // A NUL is looked up nowhere; the text is kept as given from there on.
+        ResolveCase{"NulInAName", "{root}\\data\\save{nul}x\\GAME.resident2",
+                    "{root}/Data/save{nul}x/GAME.resident2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FilesResolveCase, ExactCaseWinsOverOtherCase) {
@@ -216,7 +243,12 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"NoWildcardHidden", "{root}/Saves/.hidden.resident2", {}},
         ListCase{"NoWildcardMissing", "{root}/Saves/c.resident2", {}},
         ListCase{"MissingFolder", "{root}/Missing/*.resident2", {}},
-        ListCase{"FileAsFolder", "{root}/Saves/notes.txt/*", {}}),
+        ListCase{"FileAsFolder", "{root}/Saves/notes.txt/*", {}},
+        // The system would cut the text at the NUL and list another folder or file.
+        ListCase{"NulInTheFolder", "{root}/Saves{nul}Other/*.resident2", {}},
+        ListCase{"NulAfterTheFolder", "{root}/Saves/{nul}/*", {}},
+        ListCase{"NulInTheName", "{root}/Saves/a.resident2{nul}.bak", {}},
+        ListCase{"NulInTheWildcard", "{root}/Saves/*{nul}", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilesList, GivesFirstThenNextThenEmptyForGood) {
@@ -318,6 +350,88 @@ TEST(FilesReadAll, GivesEveryByteUnchanged) {
     EXPECT_EQ(fixture.files.ReadAll(fixture.Path("empty.bin")), QByteArray());
 }
 
+// ---- Reading a file of bounded length ----
+
+struct BoundsCase {
+    const char* name;
+    int length;
+    bool read;
+    friend void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FilesReadAllWithin : public ::testing::TestWithParam<BoundsCase> {
+  protected:
+    static constexpr qint64 Min = 4;
+    static constexpr qint64 Max = 8;
+    FilesFixture fixture;
+};
+
+TEST_P(FilesReadAllWithin, ReadsOnlyAFileWithinTheBounds) {
+    const BoundsCase& c = GetParam();
+    const QByteArray bytes(c.length, '\xA5');
+    fixture.Write("wine/drive_c/save/f.resident2", bytes);
+    const FileSystem::BoundedContent content = fixture.files.ReadAllWithin("C:\\SAVE\\F.resident2", Min, Max);
+    EXPECT_EQ(content.length, c.length);
+    EXPECT_EQ(content.bytes, c.read ? bytes : QByteArray());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, FilesReadAllWithin,
+                         ::testing::Values(BoundsCase{"Empty", 0, false}, BoundsCase{"OneShort", 3, false},
+                                           BoundsCase{"Shortest", 4, true}, BoundsCase{"Longest", 8, true},
+                                           BoundsCase{"OneLong", 9, false},
+                                           BoundsCase{"Long", 100000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Runs read on a thread of its own and gives what it raised; a read still waiting after a while
+// fails the test, and the pipe it waits on is then opened and closed to let it go.
+std::string DescriptionWithoutWaiting(const std::function<void()>& read, const QString& pipe) {
+    std::future<std::string> description = std::async(std::launch::async, [&] {
+        try {
+            read();
+        } catch (const RuntimeError& error) {
+            return error.Description().toStdString();
+        }
+        return std::string("no error");
+    });
+    if (description.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return description.get();
+    const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    description.wait();
+    return "still waiting on the file";
+}
+
+TEST(FilesReadAllWithinRefuses, WhatIsNotAnOrdinaryFileWithoutWaiting) {
+    FilesFixture fixture;
+    fixture.MakeDir("saves/folder.resident2");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fixture.Path("saves/pipe.resident2")).constData(), 0600), 0);
+    fixture.Link("/dev/zero", "saves/zeros.resident2");
+    for (const char* name : {"folder", "pipe", "zeros"}) {
+        SCOPED_TRACE(name);
+        const QString path = fixture.Path(QString("saves/%1.resident2").arg(name));
+        EXPECT_EQ(DescriptionWithoutWaiting([&] { fixture.files.ReadAllWithin(path, 1473, 32766); }, path),
+                  "Path/File access error");
+    }
+}
+
+// A sparse file takes no room on disk; reading it whole would take its length in memory.
+TEST(FilesReadAllWithinRefuses, ASparseGigabyteByItsLengthWithoutReadingIt) {
+    constexpr qint64 Gigabyte = qint64{1} << 30;
+    FilesFixture fixture;
+    QFile file(fixture.Path("huge.resident2"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(Gigabyte));
+    file.close();
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    const FileSystem::BoundedContent content = fixture.files.ReadAllWithin(file.fileName(), 1473, 32766);
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(content.length, Gigabyte);
+    EXPECT_TRUE(content.bytes.isEmpty());
+    const long grownKilobytes = after.ru_maxrss - before.ru_maxrss;
+    EXPECT_LT(grownKilobytes, 64 * 1024) << "the peak memory grew as if the file had been read";
+}
+
 // ---- Read failures in the classic wording ----
 
 struct FailureCase {
@@ -332,6 +446,8 @@ class FilesReadFailure : public ::testing::TestWithParam<FailureCase> {
     void SetUp() override {
         fixture.Write("Data/file.txt", "x");
         fixture.MakeDir("Data/Folder");
+        fixture.Write("wine/outside.txt", "beside drive c");
+        fixture.Write("outside.txt", "above the prefix");
     }
     FilesFixture fixture;
 };
@@ -350,6 +466,7 @@ TEST_P(FilesReadFailure, RaisesTheClassicWording) {
     const QString path = fixture.Expand(c.path);
     EXPECT_EQ(DescriptionOf([&] { fixture.files.ReadLines(path); }), c.description);
     EXPECT_EQ(DescriptionOf([&] { fixture.files.ReadAll(path); }), c.description);
+    EXPECT_EQ(DescriptionOf([&] { fixture.files.ReadAllWithin(path, 0, 100); }), c.description);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -359,7 +476,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"MissingFolder", "{root}\\Missing\\file.txt", "Path not found"},
                       FailureCase{"FileUsedAsFolder", "{root}\\Data\\file.txt\\x", "Path not found"},
                       FailureCase{"Folder", "{root}\\data\\folder", "Path/File access error"},
-                      FailureCase{"FolderWithSeparator", "{root}\\Data\\Folder\\", "Path/File access error"}),
+                      FailureCase{"FolderWithSeparator", "{root}\\Data\\Folder\\", "Path/File access error"},
+                      // ".." at a drive's root stays there: nothing beside or above the drive.
+                      FailureCase{"ParentAtDriveRoot", "C:\\..\\outside.txt", "File not found"},
+                      FailureCase{"ParentsAboveDriveRoot", "C:\\..\\..\\outside.txt", "File not found"},
+                      // The file named is not the one before the NUL.
+                      FailureCase{"NulInTheName", "{root}\\Data\\file.txt{nul}.bak", "File not found"},
+                      FailureCase{"NulInAMissingFolder", "{root}\\Missing\\x{nul}", "Path not found"},
+                      FailureCase{"NulInTheFolder", "{root}\\Data{nul}\\file.txt", "Path not found"},
+                      FailureCase{"NulEndingTheFolder", "{root}\\Data\\Folder{nul}\\", "Path not found"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilesReadFailure, NoPermission) {

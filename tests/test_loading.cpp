@@ -6,9 +6,12 @@
 #include "support/SaveFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <random>
@@ -567,16 +570,29 @@ INSTANTIATE_TEST_SUITE_P(
     LoadingRefusedFiles, LoadingRefusedFileTest,
     ::testing::Values(
         RefusedCase{"Missing", [](const QString&) {}, Exactly("Error was 'File not found'.")},
-        RefusedCase{"Directory", [](const QString& path) { QDir().mkpath(path); }, "Error was '[^']+'\\."},
+        RefusedCase{"Directory", [](const QString& path) { QDir().mkpath(path); },
+                    Exactly("Error was 'Path/File access error'.")},
+        // Refused at once: a named pipe is not waited on, a device not read.
+        RefusedCase{"NamedPipe",
+                    [](const QString& path) { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
+                    Exactly("Error was 'Path/File access error'.")},
+        RefusedCase{"Device", [](const QString& path) { QFile::link("/dev/zero", path); },
+                    Exactly("Error was 'Path/File access error'.")},
         RefusedCase{"Empty", [](const QString& path) { WriteBytes(path, 0); },
                     Exactly("It is 0 bytes long; a save file has at least 1473 bytes.")},
         RefusedCase{"OneByteShort", [](const QString& path) { WriteBytes(path, 1472); },
                     Exactly("It is 1472 bytes long; a save file has at least 1473 bytes.")},
         RefusedCase{"OneByteLong", [](const QString& path) { WriteBytes(path, 32767); },
                     Exactly("It is 32767 bytes long; this editor reads save files of at most 32766 bytes.")},
+        RefusedCase{"Large", [](const QString& path) { WriteBytes(path, 100000); },
+                    Exactly("It is 100000 bytes long; this editor reads save files of at most 32766 bytes.")},
         RefusedCase{
-            "Large", [](const QString& path) { WriteBytes(path, 100000); },
-            Exactly("It is 100000 bytes long; this editor reads save files of at most 32766 bytes.")}),
+            "SparseGigabyte",
+            [](const QString& path) {
+                QFile file(path);
+                if (file.open(QIODevice::WriteOnly)) file.resize(qint64{1} << 30);
+            },
+            Exactly("It is 1073741824 bytes long; this editor reads save files of at most 32766 bytes.")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadingTest, TheShortestAndLongestFilesLoad) {

@@ -1,11 +1,16 @@
-// The six number boxes take only typed digits and backspace; keys that type nothing and pasted
-// text pass by the filter.
+// The six number boxes take only typed digits and backspace, however the text comes in (typed,
+// from an input method, pasted, dropped); keys that type nothing and text set by code pass by the
+// filter.
 #include "support/Fixtures.h"
 
 #include "platform/Conversions.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,6 +55,26 @@ class NumberBoxTest : public ::testing::TestWithParam<NumberBox> {
         box->setFocus();
         box->SetText("");
         QCoreApplication::processEvents();
+    }
+
+    // An input method's text, as a compose sequence or a dead key sends it.
+    void CommitText(const QString& text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+    }
+
+    // Drags text over the box and drops it there; true when the box took the drop.
+    bool Drop(const QString& text) {
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPointF centre = QRectF(box->rect()).center();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(centre.toPoint(), actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(centre, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        return drop.isAccepted();
     }
 
     EditorTest editor;
@@ -98,14 +123,91 @@ TEST_P(NumberBoxTest, KeysThatTypeNothingEditAsUsual) {
     EXPECT_EQ(box->Text(), digits.chopped(1)) << "End put the caret after the last digit";
 }
 
-TEST_P(NumberBoxTest, PastedTextPassesTheFilterAndIsReadByItsLeadingNumber) {
-    QGuiApplication::clipboard()->setText(GetParam().pasted);
-    box->paste();
+TEST_P(NumberBoxTest, TextSetByCodePassesAndIsReadByItsLeadingNumber) {
+    box->SetText(GetParam().pasted);
     EXPECT_EQ(box->Text(), GetParam().pasted);
     EXPECT_EQ(NumberFromText(box->Text()), GetParam().number);
+}
+
+// Whichever way text comes in, only its digits go in, as far as the box has room.
+TEST_P(NumberBoxTest, AnInputMethodsTextGoesThroughTheFilter) {
+    CommitText(QString::fromUtf8("é"));  // a dead key, then e
+    EXPECT_EQ(box->Text(), "");
+    CommitText(QString::fromUtf8("7é"));
+    EXPECT_EQ(box->Text(), "7");
+    CommitText(QString::fromUtf8("\u00a0-1x"));
+    EXPECT_EQ(box->Text(), QString("71").left(GetParam().maxLength));
+}
+
+TEST_P(NumberBoxTest, AKeyOutsideTheBasicPlaneTypesNothing) {
+    for (const char* text : {"\U0001F600", "\U0001D7D5" /* mathematical bold seven */, "7\U0001F600"}) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(text));
+        QApplication::sendEvent(box, &key);
+    }
+    EXPECT_EQ(box->Text(), "7") << "only the digit of the three keys";
+}
+
+TEST_P(NumberBoxTest, PastedTextGoesThroughTheFilter) {
+    const QString digits = QString("123").left(GetParam().maxLength);
+    QGuiApplication::clipboard()->setText("1a-2 3x4");
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box->Text(), digits);
+
     box->SetText("");
-    box->insert(GetParam().pasted);  // as the context menu's paste does
-    EXPECT_EQ(box->Text(), GetParam().pasted);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(box, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the box's context menu";
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith("&Paste")) paste = action;
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(box->Text(), digits) << "Paste of the context menu";
+
+    box->SetText("");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->Text(), "") << "Ctrl+V types code 22, which the filter discards";
+}
+
+TEST_P(NumberBoxTest, DroppedTextGoesThroughTheFilter) {
+    EXPECT_TRUE(Drop("x1y2z3w"));
+    EXPECT_EQ(box->Text(), QString("123").left(GetParam().maxLength));
+    box->SetText("");
+    EXPECT_FALSE(Drop("abc")) << "refused: the source keeps its text";
+    EXPECT_EQ(box->Text(), "");
+}
+
+// Code may leave a longer text than typing could (a play time of 9 hours or more, a large
+// default count): typing, an input method and paste then add nothing until the text is short
+// enough again.
+TEST_P(NumberBoxTest, TypingIntoAnOverLongBoxAddsNothing) {
+    const int maxLength = GetParam().maxLength;
+    const QString overLong(maxLength + 1, '0');
+    f.LastCountText = overLong;  // as a choice sets it, so that txtCount's Change keeps the text
+    box->SetText(overLong);
+    ASSERT_EQ(box->Text(), overLong);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_1);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_1);
+    CommitText("1");
+    QGuiApplication::clipboard()->setText("1");
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box->Text(), overLong);
+
+    QTest::keyClick(box, Qt::Key_Delete);  // the caret stands at the start
+    EXPECT_EQ(box->Text(), QString(maxLength, '0'));
+    QTest::keyClick(box, Qt::Key_1);
+    EXPECT_EQ(box->Text(), QString(maxLength, '0')) << "a full box takes nothing more";
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_1);
+    EXPECT_EQ(box->Text(), "1" + QString(maxLength - 1, '0'));
+
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_4);
+    EXPECT_EQ(box->Text(), "4") << "a typed digit replaces the selection";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,8 +4,11 @@
 #include "support/Fixtures.h"
 
 #include <QDir>
+#include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -305,6 +308,19 @@ TEST_F(StartupTest, SaveFilesAreListedSortedAndTheFirstIsLoaded) {
     EXPECT_EQ(list.List(2), "charlie");
     EXPECT_EQ(list.ListIndex(), 0);
     EXPECT_EQ(globals->MainForm->CurrentFile, "Alpha");
+}
+
+// Placed before it is shown, so that a window manager keeps it there rather than put it beside
+// the splash; the end-to-end test sees the real frame under a window manager.
+TEST_F(StartupTest, TheEditorOpensCentredOnTheScreen) {
+    env.commandLine = SaveFolder("saves", {"a.resident2"});
+    RunMain();
+    ASSERT_TRUE(EditorOpen());
+    const QRect screen = globals->MainForm->screen()->availableGeometry();
+    const QRect frame = globals->MainForm->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << "wholly on the screen";
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
 }
 
 // Under Wine a file whose name begins with a dot is a hidden file, so a save named only by its

@@ -20,6 +20,7 @@ const char* const CreditsText =
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const QColor& colour) {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);  // the save path may hold anything
     label->setGeometry(left, top, width, height);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);

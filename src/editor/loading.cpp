@@ -35,11 +35,11 @@ QString LengthProblem(std::size_t length) {
 }
 
 // Reads the whole file into bytes. False, with the reason for the user, when it cannot be read
-// or its length is not a save file's.
+// or its length is not a save file's; such a file is not read at all.
 bool ReadSaveFile(const FileSystem& files, const QString& path, Bytes& bytes, QString& reason) {
-    QByteArray content;
+    FileSystem::BoundedContent content;
     try {
-        content = files.ReadAll(path);
+        content = files.ReadAllWithin(path, SaveLayout::MinFileLength, SaveLayout::MaxFileLength);
     } catch (const RuntimeError& error) {
         reason = "Error was '" + error.Description() + "'.";
         return false;
@@ -47,10 +47,10 @@ bool ReadSaveFile(const FileSystem& files, const QString& path, Bytes& bytes, QS
         reason = "Error was '" + OutOfMemory + "'.";
         return false;
     }
-    reason = LengthProblem(static_cast<std::size_t>(content.size()));
+    reason = LengthProblem(static_cast<std::size_t>(content.length));
     if (!reason.isEmpty()) return false;
-    const auto* first = reinterpret_cast<const uint8_t*>(content.constData());
-    bytes.assign(first, first + content.size());
+    const auto* first = reinterpret_cast<const uint8_t*>(content.bytes.constData());
+    bytes.assign(first, first + content.bytes.size());
     return true;
 }
 

@@ -1,5 +1,6 @@
-// The text boxes that hold numbers take only typed digits, backspace and code 127. Text that
-// arrives otherwise (pasted, or set by the program) passes; its readers take its leading number.
+// The text boxes that hold numbers take only typed digits, backspace and code 127. Text that a
+// user brings in otherwise (an input method, paste, drag and drop) meets the same filter, character
+// by character; text set by the program passes, and its readers take its leading number.
 #include "editor/frmMain.h"
 
 namespace {

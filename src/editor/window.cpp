@@ -1,6 +1,7 @@
 // The editor window as it opens: its controls, the canvas and sheets, the regions and the fixed
 // captions.
 #include "editor/frmMain.h"
+#include "platform/PlainText.h"
 
 #include <QIcon>
 #include <QPalette>
@@ -21,10 +22,14 @@ QFont ControlFont(double points = 8.25, bool bold = false) {
     return font;
 }
 
+// Buttons fill their background from the Button role and the style letters check box and option
+// button captions in WindowText: both roles get the colours.
 void SetColours(QWidget* widget, ColorValue back, ColorValue fore) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(back));
-    palette.setColor(QPalette::WindowText, ToQColor(fore));
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        palette.setColor(role, ToQColor(back));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, ToQColor(fore));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -96,6 +101,7 @@ void frmMain::CreateControls() {
     cmdSave = Place(new CommandButton(this, "&Save"), 4, 4, 81, 25, "Save the Changes");
 
     lblItem = Place(new QLabel("Select Item from here:", this), 308, 8, 165, 17);
+    lblItem->setTextFormat(Qt::PlainText);
     lblItem->setFont(ControlFont(9.75, true));
     QPalette labelPalette = lblItem->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::white);
@@ -109,6 +115,8 @@ void frmMain::CreateControls() {
                                       txtElapsed[2], txtFASprays, cboItem,     (*optCount)[1], txtCount,
                                       (*optCount)[0], cmdOK,      cmdSave,     cboCostume};
     for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // File and item names reach the tooltips.
+    ShowToolTipsLiterally(this);
 }
 
 void frmMain::ConnectHandlers() {

@@ -1,5 +1,7 @@
 #include "platform/Canvas.h"
 
+#include "platform/PlainText.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -151,11 +153,12 @@ PictureBox::PictureBox(QWidget* parent, int width, int height) : QWidget(parent)
 void PictureBox::ShowCanvasNow() { repaint(); }
 
 void PictureBox::RefreshShownToolTip() {
-    if (!QToolTip::isVisible() || QToolTip::text() == toolTip()) return;
-    if (toolTip().isEmpty())
+    const QString shown = LiteralToolTipText(toolTip());
+    if (!QToolTip::isVisible() || QToolTip::text() == shown) return;
+    if (shown.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(QCursor::pos(), toolTip(), this);
+        QToolTip::showText(QCursor::pos(), shown, this);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

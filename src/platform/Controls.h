@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,9 +18,13 @@
 //  - setting the value a control already holds raises nothing;
 //  - emptying a list or clearing its selection raises no Click.
 
+class ListModel;
+
 // A drop-down list that takes no typing. Each entry carries a 32-bit item value. A sorted list puts
-// each new entry at its alphabetical place, letter case ignored. No entry is chosen until code or
-// the user chooses one (ListIndex -1).
+// each new entry at its place in the user's alphabetical order (QCollator for the user's locale),
+// letter case ignored; an entry equal to others goes after them. No entry is chosen until code or
+// the user chooses one (ListIndex -1). The mouse wheel turns through the entries only while the
+// list has the focus, so that scrolling over the window changes nothing.
 class DropDownList : public QComboBox {
 public:
     DropDownList(QWidget* parent, bool sorted);
@@ -27,11 +32,14 @@ public:
     std::function<void()> Click;
 
     void AddItem(const QString& text);
+    // Adds the entries as AddItem one after the other would, in one go: a sorted list sorts them
+    // together, so a long list fills in n log n.
+    void AddItems(const QStringList& texts);
     int NewIndex() const { return newIndex_; }  // index of the entry last added
     int32_t ItemData(int index) const;
     void SetItemData(int index, int32_t value);
-    QString List(int index) const { return itemText(index); }
-    int ListCount() const { return count(); }
+    QString List(int index) const;
+    int ListCount() const;
     int ListIndex() const { return index_; }
     // Choosing another entry raises Click; -1 clears the selection silently.
     void SetListIndex(int index);
@@ -40,6 +48,9 @@ public:
     void Clear();
     bool Sorted() const { return sorted_; }
 
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void SetIndexSilently(int index);
     void OnUserChoice(int index);
@@ -47,14 +58,19 @@ private:
     bool sorted_;
     int index_ = -1;
     int newIndex_ = -1;
-    std::vector<int32_t> itemData_;
+    QCollator collator_;
+    ListModel* entries_;  // what the list shows, in its order; owned by the list
 };
 
 // A single-line text box. Change runs on every change of the text (typed or set by code).
 // KeyPress sees the code of each typed character before it reaches the box and may replace it;
 // 0 discards it. Keys that type no character (arrows, Delete, Home, End) never reach KeyPress.
+// Text that arrives otherwise (an input method's text, a key that types several characters or
+// one outside the 16-bit codes, paste, drag and drop) goes through the same rule, character by
+// character: a character outside the 16-bit codes is offered as "?", as the original platform
+// reports it, and control characters are never inserted that way.
 // The maximum length limits typing and pasting only, as on the original platform: text set by
-// code may be longer.
+// code may be longer, and a box that holds more than its limit takes no further character.
 class TextBox : public QLineEdit {
 public:
     TextBox(QWidget* parent, int maxLength);
@@ -68,8 +84,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The characters of text that KeyPress keeps, as it leaves them.
+    QString KeptAsTyped(const QString& text) const;
+    // text cut to what the limit leaves room for once replacedLength characters have gone.
+    QString FittedToRoom(const QString& text, qsizetype replacedLength) const;
+    // Inserts text over the selection as if it had been typed.
+    void InsertAsTyped(const QString& text);
+
     int maxLength_;
 };
 

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -18,6 +19,9 @@ namespace {
 const QChar WindowsSeparator = '\\';
 const QChar LinuxSeparator = '/';
 const QString DosDevicesFolder = "dosdevices";
+const QString CurrentFolder = ".";
+const QString ParentFolder = "..";
+const QChar Nul = QChar(0);
 
 const QString FileNotFound = "File not found";
 const QString PathNotFound = "Path not found";
@@ -162,10 +166,38 @@ class FileDescriptor {
     int fd_;
 };
 
-int OpenForReading(const QString& linuxPath) {
-    const int fd = ::open(QFile::encodeName(linuxPath).constData(), O_RDONLY | O_CLOEXEC);
+// A NUL in the file's name is a file that is not there; in a folder's name, a path that is not.
+QString NulPathWording(const QString& linuxPath) {
+    const bool inName = linuxPath.indexOf(Nul) > linuxPath.lastIndexOf(LinuxSeparator);
+    return inName ? NotFoundWording(linuxPath) : PathNotFound;
+}
+
+int OpenForReading(const QString& linuxPath, int flags = 0) {
+    if (linuxPath.contains(Nul)) throw RuntimeError(NulPathWording(linuxPath));
+    const int fd = ::open(QFile::encodeName(linuxPath).constData(), O_RDONLY | O_CLOEXEC | flags);
     if (fd < 0) throw RuntimeError(OpenFailureWording(errno, linuxPath));
     return fd;
+}
+
+struct stat StatusOf(const FileDescriptor& file) {
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) throw RuntimeError(DeviceIoError);
+    return status;
+}
+
+// Reads until the end of the file or until limit bytes are in.
+QByteArray ReadUpTo(int fd, qsizetype limit) {
+    QByteArray content(limit, Qt::Uninitialized);
+    qsizetype used = 0;
+    while (used < limit) {
+        const ssize_t got = ::read(fd, content.data() + used, static_cast<size_t>(limit - used));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw RuntimeError(DeviceIoError);
+        if (got == 0) break;
+        used += got;
+    }
+    content.resize(used);
+    return content;
 }
 
 QByteArray ReadToEnd(int fd, qsizetype sizeHint) {
@@ -188,8 +220,7 @@ QByteArray ReadToEnd(int fd, qsizetype sizeHint) {
 QByteArray ReadWholeFile(const QString& linuxPath) {
     const FileDescriptor file(OpenForReading(linuxPath));
     // Linux opens a folder for reading without complaint; only reading it would fail.
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0) throw RuntimeError(DeviceIoError);
+    const struct stat status = StatusOf(file);
     if (S_ISDIR(status.st_mode)) throw RuntimeError(PathFileAccessError);
     const qsizetype sizeHint = S_ISREG(status.st_mode) ? static_cast<qsizetype>(status.st_size) : 0;
     return ReadToEnd(file.get(), sizeHint);
@@ -211,15 +242,34 @@ QString FixedStart(const QString& winePrefix, QString& rest) {
     return {};
 }
 
+// The components of a path within a drive with "." and ".." taken away: ".." goes up one
+// component, and at the drive's root stays there.
+QStringList WithinDrive(const QStringList& components) {
+    QStringList kept;
+    for (const QString& component : components) {
+        if (component == CurrentFolder) continue;
+        if (component == ParentFolder) {
+            if (!kept.isEmpty()) kept.removeLast();
+            continue;
+        }
+        kept.append(component);
+    }
+    return kept;
+}
+
 }  // namespace
 
 QString FileSystem::Resolve(const QString& path) const {
     QString rest = WithLinuxSeparators(path);
+    const bool drivePath = StartsWithDriveLetter(rest);
     QString resolved = FixedStart(prefix_, rest);
-    const QStringList components = rest.split(LinuxSeparator, Qt::SkipEmptyParts);
+    QStringList components = rest.split(LinuxSeparator, Qt::SkipEmptyParts);
+    if (drivePath) components = WithinDrive(components);
     bool matching = true;
     for (const QString& component : components) {
         QString name = component;
+        // A name with a NUL in it is looked up nowhere: no entry can hold one.
+        if (component.contains(Nul)) matching = false;
         if (matching && !EntryExists(JoinPath(LookupDirectory(resolved), component))) {
             name = EntryMatchingCase(resolved, component);
             // Past a component nothing matches, the rest is kept as given and opening it fails.
@@ -234,13 +284,14 @@ QString FileSystem::Resolve(const QString& path) const {
 }
 
 FileSystem::Listing FileSystem::List(const QString& pattern) const {
+    Listing listing;
+    if (pattern.contains(Nul)) return listing;  // names no file
     const QString linuxPattern = WithLinuxSeparators(pattern);
     qsizetype nameStart = linuxPattern.lastIndexOf(LinuxSeparator) + 1;
     if (nameStart == 0 && StartsWithDriveLetter(linuxPattern)) nameStart = 2;  // "C:*.txt"
     QString namePattern = linuxPattern.mid(nameStart);
     const QString directoryPart = linuxPattern.left(nameStart);
 
-    Listing listing;
     if (namePattern.isEmpty()) {
         if (directoryPart.isEmpty()) return listing;
         namePattern = "*";  // a folder alone lists its files, as the classic function does
@@ -270,4 +321,24 @@ QStringList FileSystem::ReadLines(const QString& path) const {
 
 QByteArray FileSystem::ReadAll(const QString& path) const {
     return ReadWholeFile(Resolve(path));
+}
+
+FileSystem::BoundedContent FileSystem::ReadAllWithin(const QString& path, qint64 minLength,
+                                                     qint64 maxLength) const {
+    // Opened without waiting, so that a named pipe is found out, not waited on.
+    const FileDescriptor file(OpenForReading(Resolve(path), O_NONBLOCK));
+    const struct stat status = StatusOf(file);
+    if (!S_ISREG(status.st_mode)) throw RuntimeError(PathFileAccessError);
+    BoundedContent content;
+    content.length = static_cast<qint64>(status.st_size);
+    if (content.length < minLength || content.length > maxLength) return content;
+    QByteArray bytes = ReadUpTo(file.get(), static_cast<qsizetype>(maxLength) + 1);
+    content.length = bytes.size();
+    if (content.length > maxLength) {
+        // It grew since: say how long it is now.
+        content.length = std::max(content.length, static_cast<qint64>(StatusOf(file).st_size));
+        return content;
+    }
+    if (content.length >= minLength) content.bytes = std::move(bytes);
+    return content;
 }

@@ -10,9 +10,12 @@
 // separate, "C:\..." names a drive); this layer turns them into paths Linux can open:
 //  - both separators work;
 //  - a drive letter goes through the Wine prefix's dosdevices folder (<prefix>/dosdevices/c:/...);
+//    in a drive path "." and ".." are taken component by component, and ".." at the drive's root
+//    stays there, as on the game's platform, so the path never leaves its drive;
 //  - a path component that does not exist in the exact case is matched letter case ignored,
 //    as on the game's own platform; where nothing matches, the text is kept as given;
-//  - a relative path is relative to the process's current directory.
+//  - a relative path is relative to the process's current directory;
+//  - a path holding a NUL character names no file: the system would cut it at the NUL.
 class FileSystem {
 public:
     explicit FileSystem(QString winePrefix) : prefix_(std::move(winePrefix)) {}
@@ -64,6 +67,18 @@ public:
     enum class WriteStep { Write, Flush, Rename };
     using WriteFault = std::function<int(WriteStep step, qint64 written)>;
     void SetWriteFault(WriteFault fault) { writeFault_ = std::move(fault); }
+
+    // What ReadAllWithin found.
+    struct BoundedContent {
+        qint64 length = 0;  // the file's length
+        QByteArray bytes;   // the whole file when its length lies within the bounds, else empty
+    };
+    // Reads a binary file whole if it is an ordinary file of minLength to maxLength bytes, checked
+    // on the opened file before anything is read: anything else (a folder, a named pipe, a device)
+    // raises RuntimeError ("Path/File access error") without waiting, and a file of another length
+    // is not read. At most maxLength + 1 bytes are read, so a file that grows meanwhile is refused
+    // too. Raises RuntimeError as ReadAll when the file cannot be opened or read.
+    BoundedContent ReadAllWithin(const QString& path, qint64 minLength, qint64 maxLength) const;
 
 private:
     QString prefix_;

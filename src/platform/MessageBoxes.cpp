@@ -6,6 +6,7 @@
 MsgAnswer QtMessageBoxes::Show(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
     QMessageBox box;
     box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);  // messages carry paths and names as they are
     box.setText(text);
     box.setIcon(icon == MsgIcon::Information ? QMessageBox::Information
                 : icon == MsgIcon::Warning   ? QMessageBox::Warning

@@ -3,6 +3,7 @@
 #include "about/frmAbout.h"
 #include "editor/frmMain.h"
 #include "platform/Conversions.h"
+#include "platform/Placement.h"
 #include "platform/RuntimeError.h"
 
 namespace {
@@ -72,11 +73,16 @@ void MGlobal::Main() {
         ReadItemTable();
 
         MainForm = std::make_unique<frmMain>(*this);
+        // Added in one go: the list sorts them together, however many there are.
+        QStringList entries;
         for (QString name = firstSaveFile; !name.isEmpty(); name = saveFiles.Next())
-            MainForm->cboSaveFile->AddItem(name.left(name.size() - SaveFileExtension.size()));
+            entries.append(name.left(name.size() - SaveFileExtension.size()));
+        MainForm->cboSaveFile->AddItems(entries);
         MainForm->cboSaveFile->SetListIndex(0);
 
-        MainForm->show();
+        // Shown while the splash still covers the centre: placed, so the window manager does not
+        // put it out of the splash's way.
+        ShowCentredOnScreen(MainForm.get());
         delete AboutForm.data();
         app.SetMousePointer(MousePointer::Default);
     } catch (const RuntimeError& error) {

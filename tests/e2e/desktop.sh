@@ -82,3 +82,15 @@ wait_until() {
 editor_close() {
   xdotool windowactivate --sync "$window" key alt+F4
 }
+
+# Prints the frame of a window as the window manager drew it: "x y width height" on the screen.
+window_frame() {
+  local info left right top bottom x y width height
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  width=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+  height=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((x - ${left:-0})) $((y - ${top:-0})) $((width + ${left:-0} + ${right:-0})) $((height + ${top:-0} + ${bottom:-0}))"
+}
