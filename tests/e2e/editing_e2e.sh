@@ -2,7 +2,7 @@
 # A player edits the inventory of the first demo save (Ada: every item is offered) with the mouse
 # and the keyboard, on a desktop with a window manager, and sees the pictures change on screen.
 set -euo pipefail
-editor=$1 look=$2 demo=$3 sheet=$4
+editor=$1 look=$2 demo=$3 sheet=$4 pixels=$5
 source "$(dirname "$0")/desktop.sh"
 
 canvas_top=32  # the drawn inventory screen starts below the band with the file list
@@ -38,6 +38,17 @@ wait_until pixel_is "$(slot_x 0)" "$(slot_y 0)" "255 0 0"
 step "clicking slot 0 frames it in white"
 xdotool click 1
 wait_until pixel_is "$(slot_x 0)" "$(slot_y 0)" "255 255 255"
+
+step "the count options paint the window's grey with white captions"
+# Their top rows are plain background; below, the captions add white.
+option_colours() { "$pixels" "$window" 300 "$1" 53 "$2" | awk '{print $3, $4, $5}' | sort -u; }
+option_top_is_grey() { [ "$(option_colours 284 3)" = "128 128 128" ]; }
+wait_until option_top_is_grey
+for top in 284 308; do
+  colours=$(option_colours "$top" 17)
+  grep -x '128 128 128' <<<"$colours" >/dev/null
+  grep -x '255 255 255' <<<"$colours" >/dev/null
+done
 
 step "the Knife chosen with the keyboard and applied with a click on the large picture"
 choose_item "Kn"
