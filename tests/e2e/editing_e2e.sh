@@ -40,14 +40,13 @@ xdotool click 1
 wait_until pixel_is "$(slot_x 0)" "$(slot_y 0)" "255 255 255"
 
 step "the count options paint the window's grey with white captions"
-# Their top rows are plain background; below, the captions add white.
-option_colours() { "$pixels" "$window" 300 "$1" 53 "$2" | awk '{print $3, $4, $5}' | sort -u; }
-option_top_is_grey() { [ "$(option_colours 284 3)" = "128 128 128" ]; }
-wait_until option_top_is_grey
+# Mostly the background, with the caption in white; before the fix they showed light grey.
+colours_of() { "$pixels" "$window" 300 "$1" 53 17 | awk '{print $3, $4, $5}'; }
+background_of() { colours_of "$1" | sort | uniq -c | sort -rn | awk 'NR == 1 {print $2, $3, $4}'; }
+option_is_grey() { [ "$(background_of "$1")" = "128 128 128" ]; }
 for top in 284 308; do
-  colours=$(option_colours "$top" 17)
-  grep -x '128 128 128' <<<"$colours" >/dev/null
-  grep -x '255 255 255' <<<"$colours" >/dev/null
+  wait_until option_is_grey "$top"
+  colours_of "$top" | grep -x '255 255 255' >/dev/null
 done
 
 step "the Knife chosen with the keyboard and applied with a click on the large picture"
