@@ -1,6 +1,8 @@
 // The pictures the windows carry: their sizes, and the editor background's layout, which the program
 // draws into pixel for pixel.
 
+#include "assets/RawPictures.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -125,6 +127,35 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureSizes,
                                            PictureSize{"editor_icon_32.png", 32, 32},
                                            PictureSize{"about_icon_16.png", 16, 16},
                                            PictureSize{"about_icon_32.png", 32, 32}));
+
+// ---- the sheets the executable carries -------------------------------------------------------------
+
+struct CarriedSheet {
+    const char* name;
+    QImage (*carried)();
+};
+
+void PrintTo(const CarriedSheet& sheet, std::ostream* out) {
+    *out << sheet.name;
+}
+
+class CarriedSheets : public ::testing::TestWithParam<CarriedSheet> {};
+
+// The executable carries the sheets as raw pixels unpacked from the PNGs: every pixel the same.
+TEST_P(CarriedSheets, ShowExactlyThePixelsOfTheirPng) {
+    const QImage drawn =
+        QImage(QString(STASHWERK_SOURCE_DIR "/assets/") + GetParam().name).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(drawn.isNull());
+    const QImage carried = GetParam().carried();
+    ASSERT_EQ(carried.size(), drawn.size());
+    EXPECT_EQ(carried.format(), QImage::Format_RGB32);
+    EXPECT_EQ(carried, drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, CarriedSheets,
+                         ::testing::Values(CarriedSheet{"items_small.png", SmallItemSheet},
+                                           CarriedSheet{"items_large.png", LargeItemSheet},
+                                           CarriedSheet{"portraits.png", PortraitSheet}));
 
 // ---- the background's colours ----------------------------------------------------------------------
 

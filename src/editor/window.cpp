@@ -2,6 +2,8 @@
 // captions.
 #include "editor/frmMain.h"
 
+#include "assets/RawPictures.h"
+
 #include <QIcon>
 #include <QPalette>
 
@@ -34,10 +36,6 @@ Control* Place(Control* control, int left, int top, int width, int height, const
     control->setGeometry(left, top, width, height);
     control->setToolTip(tooltip);
     return control;
-}
-
-QImage Sheet(const QString& resource) {
-    return QImage(resource).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -125,9 +123,9 @@ void frmMain::ConnectHandlers() {
 }
 
 void frmMain::LoadSheets() {
-    picItems = Sheet(":/assets/items_small.png");
-    picItemsL = Sheet(":/assets/items_large.png");
-    picChars = Sheet(":/assets/portraits.png");
+    picItems = SmallItemSheet();
+    picItemsL = LargeItemSheet();
+    picChars = PortraitSheet();
 }
 
 void frmMain::Form_Load() {
