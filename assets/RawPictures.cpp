@@ -16,6 +16,7 @@
     extern "C" const unsigned char symbol[];                                    \
     extern "C" const unsigned char symbol##_end[];
 
+STASHWERK_EMBED_PICTURE(stashwerk_editor_background, "editor_background.raw")
 STASHWERK_EMBED_PICTURE(stashwerk_items_small, "items_small.raw")
 STASHWERK_EMBED_PICTURE(stashwerk_items_large, "items_large.raw")
 STASHWERK_EMBED_PICTURE(stashwerk_portraits, "portraits.raw")
@@ -37,6 +38,7 @@ QImage Shown(const unsigned char* begin, const unsigned char* end) {
 
 }  // namespace
 
+QImage BackgroundPicture() { return Shown(stashwerk_editor_background, stashwerk_editor_background_end); }
 QImage SmallItemSheet() { return Shown(stashwerk_items_small, stashwerk_items_small_end); }
 QImage LargeItemSheet() { return Shown(stashwerk_items_large, stashwerk_items_large_end); }
 QImage PortraitSheet() { return Shown(stashwerk_portraits, stashwerk_portraits_end); }

@@ -2,10 +2,11 @@
 
 #include <QImage>
 
-// The pictures the editor copies cells from, as the executable carries them: raw 32-bit pixels,
+// The pictures the editor draws from, as the executable carries them: raw 32-bit pixels,
 // made from the PNGs beside this file when building. The images show the pixels where they lie in
 // the executable, read-only: nothing is decoded or copied at start-up, and only the pages of the
 // cells that are drawn are ever read into memory.
-QImage SmallItemSheet();  // items_small.png
-QImage LargeItemSheet();  // items_large.png
-QImage PortraitSheet();   // portraits.png
+QImage BackgroundPicture();  // editor_background.png
+QImage SmallItemSheet();    // items_small.png
+QImage LargeItemSheet();    // items_large.png
+QImage PortraitSheet();     // portraits.png

@@ -22,6 +22,11 @@ static void RegisterAssets() {
 
 namespace {
 
+// A picture as drawn into assets/; the executable carries some of them in another form.
+QImage DrawnPicture(const QString& name) {
+    return QImage(QString(STASHWERK_SOURCE_DIR "/assets/") + name);
+}
+
 QImage LoadPicture(const QString& name) {
     RegisterAssets();
     return QImage(":/assets/" + name);
@@ -91,7 +96,7 @@ void ExpectFlat(const QImage& image, const QRect& area, QRgb colour) {
 class EditorBackground : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        indexed = LoadPicture("editor_background.png");
+        indexed = DrawnPicture("editor_background.png");
         image = indexed.convertToFormat(QImage::Format_RGB32);
     }
     static QImage indexed;
@@ -121,14 +126,13 @@ TEST_P(PictureSizes, LoadsAtItsLaidOutSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureSizes,
-                         ::testing::Values(PictureSize{"editor_background.png", 530, 399},
-                                           PictureSize{"about_banner.png", 400, 98},
+                         ::testing::Values(PictureSize{"about_banner.png", 400, 98},
                                            PictureSize{"editor_icon_16.png", 16, 16},
                                            PictureSize{"editor_icon_32.png", 32, 32},
                                            PictureSize{"about_icon_16.png", 16, 16},
                                            PictureSize{"about_icon_32.png", 32, 32}));
 
-// ---- the sheets the executable carries -------------------------------------------------------------
+// ---- the pictures the executable carries as raw pixels ---------------------------------------------
 
 struct CarriedSheet {
     const char* name;
@@ -141,10 +145,9 @@ void PrintTo(const CarriedSheet& sheet, std::ostream* out) {
 
 class CarriedSheets : public ::testing::TestWithParam<CarriedSheet> {};
 
-// The executable carries the sheets as raw pixels unpacked from the PNGs: every pixel the same.
+// Raw pixels unpacked from the PNGs when building: every pixel the same, at the laid-out size.
 TEST_P(CarriedSheets, ShowExactlyThePixelsOfTheirPng) {
-    const QImage drawn =
-        QImage(QString(STASHWERK_SOURCE_DIR "/assets/") + GetParam().name).convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = DrawnPicture(GetParam().name).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(drawn.isNull());
     const QImage carried = GetParam().carried();
     ASSERT_EQ(carried.size(), drawn.size());
@@ -153,7 +156,8 @@ TEST_P(CarriedSheets, ShowExactlyThePixelsOfTheirPng) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CarriedSheets,
-                         ::testing::Values(CarriedSheet{"items_small.png", SmallItemSheet},
+                         ::testing::Values(CarriedSheet{"editor_background.png", BackgroundPicture},
+                                           CarriedSheet{"items_small.png", SmallItemSheet},
                                            CarriedSheet{"items_large.png", LargeItemSheet},
                                            CarriedSheet{"portraits.png", PortraitSheet}));
 

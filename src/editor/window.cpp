@@ -62,7 +62,7 @@ void frmMain::CreateControls() {
     setWindowIcon(icon);
 
     picMain = Place(new PictureBox(this, CanvasWidth, CanvasHeight), 0, CanvasTop, CanvasWidth, CanvasHeight);
-    canvas().SetPicture(QImage(":/assets/editor_background.png"));
+    canvas().SetPicture(BackgroundPicture());
     canvas().SetFontName("MS Sans Serif");
     canvas().SetFontSize(8.25);
     canvas().SetFontBold(true);
