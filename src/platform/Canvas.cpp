@@ -2,10 +2,12 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -68,21 +70,36 @@ double Canvas::TextHeight(const QString&) const { return QFontMetrics(CurrentFon
 
 void Canvas::Print(const QString& text) {
     const QFont font = CurrentFont();
+    const QFontMetrics metrics(font, &image_);
+    const QString shown = Shown(text);
+    const QPoint topLeft(Whole(currentX_), Whole(currentY_));
+    const QPoint baseline = topLeft + QPoint(0, metrics.ascent());
+    // Where the text can leave ink: its glyphs' box and its line, with a line's height to spare on
+    // every side for glyphs that reach out of their box.
+    const int spare = metrics.height();
+    const QRect reach = (metrics.boundingRect(shown).translated(baseline) |
+                         QRect(topLeft, QSize(metrics.horizontalAdvance(shown), metrics.height())))
+                            .adjusted(-spare, -spare, spare, spare) &
+                        image_.rect();
+    const QImage before = image_.copy(reach);
     {
         QPainter painter(&image_);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setFont(font);
         painter.setPen(ToQColor(foreColor_));
-        const QFontMetrics metrics(font, &image_);
-        painter.drawText(QPoint(Whole(currentX_), Whole(currentY_) + metrics.ascent()), Shown(text));
+        painter.drawText(baseline, shown);
     }
+    if (image_.copy(reach) != before) changedArea_ |= reach;
     NotifyChanged();
 }
 
 void Canvas::SetPixel(int x, int y, QRgb color) {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
+    QRgb& pixel = reinterpret_cast<QRgb*>(image_.scanLine(y))[x];
+    if (pixel == color) return;
+    pixel = color;
+    changedArea_ |= QRect(x, y, 1, 1);
 }
 
 void Canvas::Box(int x1, int y1, int x2, int y2, ColorValue color) {
@@ -108,29 +125,41 @@ void Canvas::FilledBox(int x1, int y1, int x2, int y2, ColorValue color) {
     const int to = std::min(right, image_.width() - 1);
     for (int y = std::max(top, 0); y <= std::min(bottom, image_.height() - 1) && from <= to; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        if (std::all_of(row + from, row + to + 1, [rgb](QRgb pixel) { return pixel == rgb; })) continue;
         std::fill(row + from, row + to + 1, rgb);
+        changedArea_ |= QRect(from, y, to - from + 1, 1);
     }
     NotifyChanged();
 }
 
 void Canvas::BitBlt(int x, int y, int width, int height, const QImage& sheet, int sourceX, int sourceY) {
-    const QImage source =
-        sheet.format() == QImage::Format_RGB32 ? sheet : sheet.convertToFormat(QImage::Format_RGB32);
     // The part of the rectangle whose source lies inside the sheet and whose destination lies
     // inside the canvas; nothing else is read or written.
     const int left = std::max({0, -sourceX, -x});
-    const int right = std::min({width, source.width() - sourceX, image_.width() - x});
+    const int right = std::min({width, sheet.width() - sourceX, image_.width() - x});
     const int top = std::max({0, -sourceY, -y});
-    const int bottom = std::min({height, source.height() - sourceY, image_.height() - y});
-    if (left < right) {
+    const int bottom = std::min({height, sheet.height() - sourceY, image_.height() - y});
+    if (left < right && top < bottom) {
+        // A sheet of another pixel format is converted only where it is read.
+        const bool direct = sheet.format() == QImage::Format_RGB32;
+        const QImage source =
+            direct ? sheet
+                   : sheet.copy(sourceX + left, sourceY + top, right - left, bottom - top)
+                         .convertToFormat(QImage::Format_RGB32);
+        const int fromX = direct ? sourceX + left : 0;
+        const int fromY = direct ? sourceY : -top;
         for (int j = top; j < bottom; ++j) {
-            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sourceY + j)) + sourceX + left;
+            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(fromY + j)) + fromX;
             auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y + j)) + x + left;
+            if (std::equal(from, from + (right - left), to)) continue;
             std::copy(from, from + (right - left), to);
+            changedArea_ |= QRect(x + left, y + j, right - left, 1);
         }
     }
     NotifyChanged();
 }
+
+QRect Canvas::TakeChangedArea() { return std::exchange(changedArea_, QRect()); }
 
 void Canvas::NotifyChanged() {
     if (Changed) Changed();
@@ -141,15 +170,26 @@ void Canvas::NotifyChanged() {
 PictureBox::PictureBox(QWidget* parent, int width, int height) : QWidget(parent), canvas_(width, height) {
     resize(width, height);
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.Changed = [this] { update(); };
+    // Not marked opaque: Qt paints an opaque box apart from the controls on it, so a change of both
+    // in one frame would paint the box twice.
+    canvas_.Changed = [this] { ShowChangesLater(); };
 }
 
-void PictureBox::ShowCanvasNow() { repaint(); }
+void PictureBox::ShowChangesLater() {
+    const QRect area = canvas_.TakeChangedArea();
+    if (area.isEmpty()) return;
+    unshown_ += area;
+    update(area);
+}
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::ShowCanvasNow() {
+    if (!unshown_.isEmpty()) repaint(unshown_);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, canvas_.Image());
+    for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), canvas_.Image(), area);
+    unshown_ -= event->region();
 }
 
 namespace {
