@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-// Each raw picture is placed whole in the read-only data, aligned for 32-bit pixels, between two
-// symbols.
+// Each raw picture is placed whole in the read-only data, 32-bit aligned, between two symbols.
 #define STASHWERK_EMBED_PICTURE(symbol, file)                                    \
     asm(".pushsection .rodata\n"                                                \
         ".balign 64\n"                                                          \
@@ -26,14 +25,21 @@ namespace {
 QImage Shown(const unsigned char* begin, const unsigned char* end) {
     RawPictureHeader header;
     const RawPictureHeader expected;
-    if (end - begin < static_cast<std::ptrdiff_t>(sizeof header)) return {};
+    const auto size = static_cast<std::size_t>(end - begin);
+    if (size < sizeof header) return {};
     std::memcpy(&header, begin, sizeof header);
-    const qsizetype rowBytes = qsizetype(header.width) * 4;
-    if (std::memcmp(header.magic, expected.magic, sizeof header.magic) != 0 ||
-        end - begin != static_cast<std::ptrdiff_t>(sizeof header + rowBytes * header.height))
+    const std::size_t tableBytes = header.colours * sizeof(QRgb);
+    if (std::memcmp(header.magic, expected.magic, sizeof header.magic) != 0 || header.colours > 256 ||
+        size != sizeof header + tableBytes + std::size_t(header.bytesPerLine) * header.height)
         return {};
-    return QImage(begin + sizeof header, static_cast<int>(header.width), static_cast<int>(header.height), rowBytes,
-                  QImage::Format_RGB32);
+    const unsigned char* rows = begin + sizeof header + tableBytes;
+    if (header.colours == 0)
+        return QImage(rows, header.width, header.height, header.bytesPerLine, QImage::Format_RGB888);
+    QImage picture(rows, header.width, header.height, header.bytesPerLine, QImage::Format_Indexed8);
+    QList<QRgb> table(header.colours);
+    std::memcpy(table.data(), begin + sizeof header, tableBytes);
+    picture.setColorTable(table);
+    return picture;
 }
 
 }  // namespace

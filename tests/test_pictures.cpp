@@ -145,14 +145,15 @@ void PrintTo(const CarriedSheet& sheet, std::ostream* out) {
 
 class CarriedSheets : public ::testing::TestWithParam<CarriedSheet> {};
 
-// Raw pixels unpacked from the PNGs when building: every pixel the same, at the laid-out size.
+// Raw pixels unpacked from the PNGs when building: every pixel the same, at the laid-out size, and
+// no more than three bytes a pixel.
 TEST_P(CarriedSheets, ShowExactlyThePixelsOfTheirPng) {
     const QImage drawn = DrawnPicture(GetParam().name).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(drawn.isNull());
     const QImage carried = GetParam().carried();
     ASSERT_EQ(carried.size(), drawn.size());
-    EXPECT_EQ(carried.format(), QImage::Format_RGB32);
-    EXPECT_EQ(carried, drawn);
+    EXPECT_LE(carried.depth(), 24);
+    EXPECT_EQ(carried.convertToFormat(QImage::Format_RGB32), drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CarriedSheets,

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,41 @@ QString InstalledFamily(const QString& name) {
 }
 
 int Whole(double v) { return static_cast<int>(std::lround(v)); }
+
+// Reads a picture's rows as 32-bit colours, a stretch at a time: in place for 32-bit pictures, and
+// converted one stretch at a time for the compact forms the pictures are kept in, so that a copy
+// from a sheet never converts more than it reads.
+class RowReader {
+public:
+    RowReader(const QImage& picture, int count)
+        : picture_(picture), table_(picture.colorTable()), row_(picture.format() == QImage::Format_RGB32 ? 0 : count) {}
+
+    const QRgb* Read(int x, int y) const {
+        const uchar* line = picture_.constScanLine(y);
+        switch (picture_.format()) {
+            case QImage::Format_RGB32:
+                return reinterpret_cast<const QRgb*>(line) + x;
+            case QImage::Format_RGB888:
+                for (std::size_t i = 0; i < row_.size(); ++i) {
+                    const uchar* p = line + 3 * (x + i);
+                    row_[i] = qRgb(p[0], p[1], p[2]);
+                }
+                return row_.data();
+            case QImage::Format_Indexed8:
+                for (std::size_t i = 0; i < row_.size(); ++i) row_[i] = table_.value(line[x + i]) | 0xFF000000u;
+                return row_.data();
+            default:
+                for (std::size_t i = 0; i < row_.size(); ++i)
+                    row_[i] = picture_.pixel(x + static_cast<int>(i), y) | 0xFF000000u;
+                return row_.data();
+        }
+    }
+
+private:
+    const QImage& picture_;
+    const QList<QRgb> table_;
+    mutable std::vector<QRgb> row_;
+};
 
 }  // namespace
 
@@ -47,10 +83,7 @@ Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB
     image_.setDotsPerMeterY(DotsPerMeterAt96Dpi);
 }
 
-void Canvas::SetPicture(const QImage& picture) {
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    BitBlt(0, 0, source.width(), source.height(), source, 0, 0);
-}
+void Canvas::SetPicture(const QImage& picture) { BitBlt(0, 0, picture.width(), picture.height(), picture, 0, 0); }
 
 void Canvas::SetFontName(const QString& name) { fontName_ = name; }
 void Canvas::SetFontSize(double points) { fontSize_ = points; }
@@ -140,16 +173,9 @@ void Canvas::BitBlt(int x, int y, int width, int height, const QImage& sheet, in
     const int top = std::max({0, -sourceY, -y});
     const int bottom = std::min({height, sheet.height() - sourceY, image_.height() - y});
     if (left < right && top < bottom) {
-        // A sheet of another pixel format is converted only where it is read.
-        const bool direct = sheet.format() == QImage::Format_RGB32;
-        const QImage source =
-            direct ? sheet
-                   : sheet.copy(sourceX + left, sourceY + top, right - left, bottom - top)
-                         .convertToFormat(QImage::Format_RGB32);
-        const int fromX = direct ? sourceX + left : 0;
-        const int fromY = direct ? sourceY : -top;
+        const RowReader rows(sheet, right - left);
         for (int j = top; j < bottom; ++j) {
-            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(fromY + j)) + fromX;
+            const QRgb* from = rows.Read(sourceX + left, sourceY + j);
             auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y + j)) + x + left;
             if (std::equal(from, from + (right - left), to)) continue;
             std::copy(from, from + (right - left), to);
