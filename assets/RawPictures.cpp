@@ -5,15 +5,17 @@
 #include <cstring>
 
 // Each raw picture is placed whole in the read-only data, 32-bit aligned, between two symbols.
-#define STASHWERK_EMBED_PICTURE(symbol, file)                                    \
-    asm(".pushsection .rodata\n"                                                \
-        ".balign 64\n"                                                          \
-        ".globl " #symbol "\n" #symbol ":\n"                                    \
-        ".incbin \"" STASHWERK_RAW_PICTURES_DIR "/" file "\"\n"                  \
-        ".globl " #symbol "_end\n" #symbol "_end:\n"                            \
-        ".popsection\n");                                                       \
-    extern "C" const unsigned char symbol[];                                    \
+// clang-format off
+#define STASHWERK_EMBED_PICTURE(symbol, file)                           \
+    asm(".pushsection .rodata\n"                                       \
+        ".balign 64\n"                                                 \
+        ".globl " #symbol "\n" #symbol ":\n"                           \
+        ".incbin \"" STASHWERK_RAW_PICTURES_DIR "/" file "\"\n"         \
+        ".globl " #symbol "_end\n" #symbol "_end:\n"                   \
+        ".popsection\n");                                              \
+    extern "C" const unsigned char symbol[];                           \
     extern "C" const unsigned char symbol##_end[];
+// clang-format on
 
 STASHWERK_EMBED_PICTURE(stashwerk_editor_background, "editor_background.raw")
 STASHWERK_EMBED_PICTURE(stashwerk_items_small, "items_small.raw")
@@ -44,7 +46,15 @@ QImage Shown(const unsigned char* begin, const unsigned char* end) {
 
 }  // namespace
 
-QImage BackgroundPicture() { return Shown(stashwerk_editor_background, stashwerk_editor_background_end); }
-QImage SmallItemSheet() { return Shown(stashwerk_items_small, stashwerk_items_small_end); }
-QImage LargeItemSheet() { return Shown(stashwerk_items_large, stashwerk_items_large_end); }
-QImage PortraitSheet() { return Shown(stashwerk_portraits, stashwerk_portraits_end); }
+QImage BackgroundPicture() {
+    return Shown(stashwerk_editor_background, stashwerk_editor_background_end);
+}
+QImage SmallItemSheet() {
+    return Shown(stashwerk_items_small, stashwerk_items_small_end);
+}
+QImage LargeItemSheet() {
+    return Shown(stashwerk_items_large, stashwerk_items_large_end);
+}
+QImage PortraitSheet() {
+    return Shown(stashwerk_portraits, stashwerk_portraits_end);
+}

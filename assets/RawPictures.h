@@ -8,6 +8,6 @@
 // the executable, read-only: nothing is decoded or copied at start-up, and only the pages of the
 // cells that are drawn are ever read into memory.
 QImage BackgroundPicture();  // editor_background.png
-QImage SmallItemSheet();    // items_small.png
-QImage LargeItemSheet();    // items_large.png
-QImage PortraitSheet();     // portraits.png
+QImage SmallItemSheet();     // items_small.png
+QImage LargeItemSheet();     // items_large.png
+QImage PortraitSheet();      // portraits.png

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int MostIndexedColours = 256;
 
-qsizetype WholeWords(qsizetype bytes) { return (bytes + 3) / 4 * 4; }
+qsizetype WholeWords(qsizetype bytes) {
+    return (bytes + 3) / 4 * 4;
+}
 
 // The picture's colours in the order they first appear, or nothing when there are too many.
 QList<QRgb> ColourTable(const QImage& picture) {

@@ -31,7 +31,8 @@ void BM_ChooseSave(benchmark::State& state) {
         emit form->cboSaveFile->activated(entry);
         SettleEvents();
     }
-    state.counters["paints"] = benchmark::Counter(paints.Count() - before, benchmark::Counter::kAvgIterations);
+    state.counters["paints"] =
+        benchmark::Counter(paints.Count() - before, benchmark::Counter::kAvgIterations);
     if (editor.Messages().shown > 0)
         state.SkipWithError(("a message was shown: " + editor.Failure()).toStdString().c_str());
 }

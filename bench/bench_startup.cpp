@@ -51,7 +51,8 @@ void BM_EditorWindow(benchmark::State& state) {
     BenchPlatform services(folder.Path());
     MGlobal globals(services.platform);
     const QStringList lines = services.files.ReadLines(services.application.Path() + "/SWXData.dat");
-    for (int row = 0; row < lines.size() && row < ItemTableRows; ++row) ReadItemLine(lines[row], globals.ItemDefs[row]);
+    for (int row = 0; row < lines.size() && row < ItemTableRows; ++row)
+        ReadItemLine(lines[row], globals.ItemDefs[row]);
     for (auto _ : state) {
         auto form = std::make_unique<frmMain>(globals);
         benchmark::DoNotOptimize(form.get());

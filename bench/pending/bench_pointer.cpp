@@ -1,7 +1,7 @@
 // Moving the pointer over the inventory screen from one region into another, until the window has
 // painted the frames: the old region's frame taken away, the new one's drawn.
-// Not built yet: it needs frmMain::picMain_MouseMove (src/editor/pointer.cpp). Once that is in, list this file in BENCH_SOURCES
-// (bench/CMakeLists.txt) and move it up beside the other benchmarks.
+// Not built yet: it needs frmMain::picMain_MouseMove (src/editor/pointer.cpp). Once that is in, list this
+// file in BENCH_SOURCES (bench/CMakeLists.txt) and move it up beside the other benchmarks.
 #include "support/BenchEditor.h"
 
 #include <benchmark/benchmark.h>
@@ -9,7 +9,9 @@
 namespace {
 
 // The middle of a region, in picMain's pixels.
-QPointF Middle(const RegionRect& r) { return QPointF(r.X + r.Width / 2.0, r.Y + r.Height / 2.0); }
+QPointF Middle(const RegionRect& r) {
+    return QPointF(r.X + r.Width / 2.0, r.Y + r.Height / 2.0);
+}
 
 // Slots 2 and 3 are filled, one-slot items, in the first save of the folder.
 void BM_PointerMove(benchmark::State& state) {
@@ -32,7 +34,8 @@ void BM_PointerMove(benchmark::State& state) {
                                 static_cast<float>(points[next].y()));
         SettleEvents();
     }
-    state.counters["paints"] = benchmark::Counter(paints.Count() - before, benchmark::Counter::kAvgIterations);
+    state.counters["paints"] =
+        benchmark::Counter(paints.Count() - before, benchmark::Counter::kAvgIterations);
     if (editor.Messages().shown > 0) state.SkipWithError("a message was shown");
 }
 BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);

@@ -112,7 +112,8 @@ Options ParseOptions(int argc, char** argv) {
             options.timeoutSeconds = std::atof(value(1));
             ++i;
         } else if (flag == "--size") {
-            if (std::sscanf(value(1), "%dx%d", &options.width, &options.height) != 2) Fail("--size wants WxH");
+            if (std::sscanf(value(1), "%dx%d", &options.width, &options.height) != 2)
+                Fail("--size wants WxH");
             ++i;
         } else if (flag == "--case") {
             value(4);
@@ -132,7 +133,9 @@ Options ParseOptions(int argc, char** argv) {
 }
 
 // Windows vanish and change while we look at them; an error about one is not the harness's.
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
 
 double PeakMiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -161,13 +164,14 @@ void End(pid_t pid) {
 
 bool ShowsPixels(Display* display, Window window, const std::vector<Pixel>& pixels) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
     for (const Pixel& p : pixels) {
         XImage* image = XGetImage(display, window, p.x, p.y, 1, 1, AllPlanes, ZPixmap);
         if (!image) return false;
         const unsigned long value = XGetPixel(image, 0, 0);
-        const unsigned long rgb = (value & image->red_mask) >> 16 << 16 | ((value & image->green_mask) >> 8) << 8 |
-                                  (value & image->blue_mask);
+        const unsigned long rgb = (value & image->red_mask) >> 16 << 16 |
+                                  ((value & image->green_mask) >> 8) << 8 | (value & image->blue_mask);
         XDestroyImage(image);
         if (rgb != p.rgb) return false;
     }
@@ -176,7 +180,8 @@ bool ShowsPixels(Display* display, Window window, const std::vector<Pixel>& pixe
 
 bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
     while (!XPending(display)) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         poll(&fd, 1, static_cast<int>(std::min<long long>(left, 100)));
@@ -196,8 +201,8 @@ std::optional<Launch> Run(Display* display, int damageEvent, const Options& opti
 
     const Clock::time_point start = Clock::now();
     const pid_t pid = Spawn(c);
-    const auto deadline =
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.timeoutSeconds));
+    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(options.timeoutSeconds));
     Window window = 0;
     Damage damage = 0;
     std::optional<Launch> result;
@@ -231,16 +236,24 @@ double Median(std::vector<double> values) {
 }
 
 void PrintSummary(const std::vector<Case>& cases) {
-    std::printf("\n%-22s %5s %10s %8s %8s %10s %10s %8s\n", "case", "runs", "median ms", "x 1st", "x 2nd",
-                "VmHWM MiB", "- 1st MiB", "x 1st");
+    std::printf(
+        "\nMedians. Time: launch to the window painted, and its ratio to the first and the second case.\n"
+        "Memory: VmHWM when painted, its excess over the first case and its ratio to it.\n");
+    std::printf("%-22s %5s %10s %8s %8s %10s %10s %8s\n", "case", "runs", "ms", "x 1st", "x 2nd", "MiB",
+                "- 1st", "x 1st");
     const double firstMs = Median(cases[0].milliseconds);
     const double firstMiB = Median(cases[0].peakMiB);
     const double secondMs = cases.size() > 1 ? Median(cases[1].milliseconds) : 0;
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         const double ms = Median(c.milliseconds);
         const double mib = Median(c.peakMiB);
-        std::printf("%-22s %5zu %10.1f %8.2f %8.2f %10.1f %10.1f %8.2f\n", c.name.c_str(), c.milliseconds.size(),
-                    ms, ms / firstMs, secondMs > 0 ? ms / secondMs : 0.0, mib, mib - firstMiB, mib / firstMiB);
+        std::printf("%-22s %5zu %10.1f %8.2f ", c.name.c_str(), c.milliseconds.size(), ms, ms / firstMs);
+        if (i > 0)
+            std::printf("%8.2f", ms / secondMs);
+        else
+            std::printf("%8s", "-");
+        std::printf(" %10.1f %10.1f %8.2f\n", mib, mib - firstMiB, mib / firstMiB);
     }
 }
 
@@ -253,7 +266,8 @@ int main(int argc, char** argv) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) Fail("cannot open the X display (is DISPLAY set?)");
     int damageEvent = 0, damageError = 0;
-    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) Fail("the X server has no Damage extension");
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError))
+        Fail("the X server has no Damage extension");
     XSetErrorHandler(IgnoreXError);
 
     const int rounds = options.warmup + options.runs;

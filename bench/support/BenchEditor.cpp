@@ -18,8 +18,8 @@ MsgAnswer SilentMessageBoxes::Show(const QString& text, const QString&, MsgIcon,
 BenchPlatform::BenchPlatform(const QString& saveFolder)
     : application(STASHWERK_BINARY_DIR),
       files(DefaultWinePrefix()),
-      platform{messages, application, files, [this] { return std::make_unique<WineRegistryReader>(files.WinePrefix()); },
-               saveFolder} {}
+      platform{messages, application, files,
+               [this] { return std::make_unique<WineRegistryReader>(files.WinePrefix()); }, saveFolder} {}
 
 StartedEditor::StartedEditor(const QString& saveFolder)
     : services_(saveFolder), globals_(std::make_unique<MGlobal>(services_.platform)) {
@@ -31,7 +31,9 @@ StartedEditor::~StartedEditor() {
     SettleEvents();  // deferred deletions
 }
 
-PaintCounter::PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+PaintCounter::PaintCounter(QWidget* widget) {
+    widget->installEventFilter(this);
+}
 
 bool PaintCounter::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Paint) ++count_;

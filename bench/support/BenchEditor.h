@@ -13,7 +13,7 @@
 // Message boxes that nobody answers: they count and remember the last one, and say Ok (Yes to a
 // question), so that a benchmark can tell a start-up that failed from one that worked.
 class SilentMessageBoxes : public MessageBoxes {
-public:
+  public:
     MsgAnswer Show(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
 
     int shown = 0;
@@ -23,7 +23,7 @@ public:
 // The platform services the program's main() makes, over the build's own item table, with the save
 // folder as the command line.
 class BenchPlatform {
-public:
+  public:
     explicit BenchPlatform(const QString& saveFolder);
 
     SilentMessageBoxes messages;
@@ -35,7 +35,7 @@ public:
 // The program started as main() starts it: Main has run and the editor window is shown (on the
 // offscreen platform unless told otherwise). Ending it closes the windows.
 class StartedEditor {
-public:
+  public:
     explicit StartedEditor(const QString& saveFolder);
     ~StartedEditor();
 
@@ -45,21 +45,21 @@ public:
     const SilentMessageBoxes& Messages() const { return services_.messages; }
     MGlobal& Globals() { return *globals_; }
 
-private:
+  private:
     BenchPlatform services_;
     std::unique_ptr<MGlobal> globals_;
 };
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
-public:
+  public:
     explicit PaintCounter(QWidget* widget);
     int Count() const { return count_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     int count_ = 0;
 };
 
@@ -71,12 +71,12 @@ bool WaitForPaint(const PaintCounter& paints, int before);
 
 // A save folder in a temporary directory, written once per size and kept for the run.
 class BenchSaveFolder {
-public:
+  public:
     explicit BenchSaveFolder(int count);
     bool Ok() const { return ok_; }
     QString Path() const { return dir_.path() + "/saves"; }
 
-private:
+  private:
     QTemporaryDir dir_;
     bool ok_ = false;
 };
