@@ -6,23 +6,26 @@
 #include "platform/Controls.h"
 #include "startup/MGlobal.h"
 
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Folder sizes: the harness measures the large folders in the real process; here the ones that a
-// single run of the suite in CI can afford.
+// Folder sizes. Start-up itself runs here on the small folders (the harness times the large ones in
+// the real program); the pieces that grow with the folder run on every size. CI runs the small ones.
 constexpr int FewSaves = 3;
 constexpr int ManySaves = 1000;
+constexpr int TenThousandSaves = 10000;
+constexpr int ThirtyThousandSaves = 30000;
 
 bool Prepared(benchmark::State& state, const BenchSaveFolder& folder) {
     if (!folder.Ok()) state.SkipWithError("cannot write the save folder");
     return folder.Ok();
 }
 
-// Main with the save folder as the command line, until the editor window has painted.
+// Main with the save folder as the command line, until the editor window has painted. The process
+// keeps what Qt loads once (fonts, style) after the first iteration, so this is a warm start; the
+// harness measures cold starts of the real program.
 void BM_StartUp(benchmark::State& state) {
     const BenchSaveFolder& folder = SaveFolderOf(static_cast<int>(state.range(0)));
     if (!Prepared(state, folder)) return;
@@ -77,7 +80,11 @@ void BM_ListSaveFolder(benchmark::State& state) {
         if (listed != count) state.SkipWithError("the listing misses saves");
     }
 }
-BENCHMARK(BM_ListSaveFolder)->Arg(ManySaves)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListSaveFolder)
+    ->Arg(ManySaves)
+    ->Arg(TenThousandSaves)
+    ->Arg(ThirtyThousandSaves)
+    ->Unit(benchmark::kMillisecond);
 
 // Filling the sorted file list with the names in the order the folder gives them.
 void BM_FillSaveList(benchmark::State& state) {
@@ -90,6 +97,10 @@ void BM_FillSaveList(benchmark::State& state) {
         benchmark::DoNotOptimize(list.ListCount());
     }
 }
-BENCHMARK(BM_FillSaveList)->Arg(ManySaves)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillSaveList)
+    ->Arg(ManySaves)
+    ->Arg(TenThousandSaves)
+    ->Arg(ThirtyThousandSaves)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,7 +43,6 @@ class StartedEditor {
     frmMain* Form() const { return globals_->MainForm.get(); }
     QString Failure() const { return services_.messages.last; }
     const SilentMessageBoxes& Messages() const { return services_.messages; }
-    MGlobal& Globals() { return *globals_; }
 
   private:
     BenchPlatform services_;
