@@ -1,12 +1,23 @@
 // The canvas draws exact pixels: boxes with both corners, transparent text without smoothing,
-// copies that never read outside their sheet.
+// copies that never read outside their sheet. The picture box shows it, repainting only what
+// changed.
 #include "platform/Canvas.h"
+#include "support/CaseNames.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -121,6 +132,174 @@ TEST(CanvasTest, PictureIsPlacedUnscaledAndCut) {
     canvas.SetPicture(picture);
     EXPECT_EQ(Pixel(canvas, 0, 0), Ink);
     EXPECT_EQ(Pixel(canvas, 59, 39), 0x00FFFFFFu);
+}
+
+// ---- what a drawing changed ----------------------------------------------------------------------
+
+// The box around every pixel where two pictures differ; empty when none does.
+QRect Differences(const QImage& a, const QImage& b) {
+    QRect found;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+void PrintInk(Canvas& canvas, const QString& text, double x, double y) {
+    canvas.SetFontName("MS Sans Serif");
+    canvas.SetFontSize(10);
+    canvas.SetFontBold(true);
+    canvas.SetForeColor(Ink);
+    canvas.SetCurrentX(x);
+    canvas.SetCurrentY(y);
+    canvas.Print(text);
+}
+
+struct DrawingCase {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    bool exact;  // text may report a little more than its ink
+};
+
+void PrintTo(const DrawingCase& drawing, std::ostream* out) {
+    *out << drawing.name;
+}
+
+const QImage InkSheet = [] {
+    QImage sheet(30, 30, QImage::Format_RGB32);
+    sheet.fill(ToQColor(Ink));
+    sheet.setPixelColor(3, 3, ToQColor(Background));  // a pixel that copies over as it was
+    return sheet;
+}();
+
+const DrawingCase DrawingCases[] = {
+    {"outline", [](Canvas& c) { c.Box(10, 5, 20, 15, Ink); }, true},
+    {"outline cut at the edge", [](Canvas& c) { c.Box(50, 30, 70, 45, Ink); }, true},
+    {"filled box", [](Canvas& c) { c.FilledBox(3, 4, 8, 30, Ink); }, true},
+    {"cell copy", [](Canvas& c) { c.BitBlt(20, 10, 12, 8, InkSheet, 2, 2); }, true},
+    {"cell copy of an indexed sheet",
+     [](Canvas& c) { c.BitBlt(20, 10, 12, 8, InkSheet.convertToFormat(QImage::Format_Indexed8), 2, 2); }, true},
+    {"text", [](Canvas& c) { PrintInk(c, "100%", 12, 9); }, false},
+};
+
+class ChangedAreaTest : public ::testing::TestWithParam<DrawingCase> {};
+
+TEST_P(ChangedAreaTest, HoldsEveryChangedPixel) {
+    Canvas canvas = Blank();
+    canvas.TakeChangedArea();
+    const QImage before = canvas.Image().copy();
+    GetParam().draw(canvas);
+    const QRect changed = Differences(before, canvas.Image());
+    ASSERT_FALSE(changed.isEmpty());
+    const QRect reported = canvas.TakeChangedArea();
+    EXPECT_TRUE(reported.contains(changed)) << "a changed pixel lies outside the reported area";
+    if (GetParam().exact) EXPECT_EQ(reported, changed);
+    EXPECT_TRUE(canvas.TakeChangedArea().isEmpty()) << "taking the area starts afresh";
+}
+
+TEST_P(ChangedAreaTest, IsEmptyWhenTheDrawingIsDoneAgain) {
+    Canvas canvas = Blank();
+    GetParam().draw(canvas);
+    canvas.TakeChangedArea();
+    GetParam().draw(canvas);
+    EXPECT_TRUE(canvas.TakeChangedArea().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, ChangedAreaTest, ::testing::ValuesIn(DrawingCases), CaseName<DrawingCase>);
+
+TEST(ChangedAreaTest, CollectsSeveralDrawingsAndSkipsThoseOffTheCanvas) {
+    Canvas canvas = Blank();
+    canvas.TakeChangedArea();
+    canvas.FilledBox(2, 2, 4, 4, Ink);
+    canvas.FilledBox(-20, -20, -10, -10, Ink);
+    canvas.BitBlt(100, 100, 10, 10, InkSheet, 0, 0);
+    canvas.Box(30, 20, 31, 21, Ink);
+    EXPECT_EQ(canvas.TakeChangedArea(), QRect(QPoint(2, 2), QPoint(31, 21)));
+}
+
+// ---- the picture box --------------------------------------------------------------------------------
+
+// Counts the paint events of a widget and collects the areas they painted.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    int paints = 0;
+    QRegion painted;
+};
+
+// A picture box in a window of its own, shown and painted once.
+class PictureBoxTest : public ::testing::Test {
+  protected:
+    PictureBoxTest() : box(new PictureBox(&window, 60, 40)) {
+        window.resize(80, 60);
+        box->move(10, 10);
+        box->Drawing().FilledBox(0, 0, 59, 39, Background);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Settle();
+    }
+    static void Settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    Canvas& canvas() { return box->Drawing(); }
+    // The box as the window shows it on the screen.
+    QImage OnScreen() const {
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+        return shot.copy(QRect(box->pos(), box->size())).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QWidget window;
+    PictureBox* box;
+};
+
+TEST_F(PictureBoxTest, ShowsEachChangeWhereItWasMadeWithThePaintThatFollows) {
+    ASSERT_EQ(OnScreen(), canvas().Image());
+    PaintCounter counter(box);
+    canvas().Box(5, 5, 9, 9, Ink);
+    canvas().BitBlt(40, 20, 6, 6, InkSheet, 0, 0);
+    PrintInk(canvas(), "7", 20, 3);
+    EXPECT_EQ(counter.paints, 0) << "nothing is painted before the events run";
+    Settle();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(OnScreen(), canvas().Image());
+}
+
+TEST_F(PictureBoxTest, RepaintsOnlyAroundASmallChange) {
+    PaintCounter counter(box);
+    canvas().Box(5, 5, 9, 9, Ink);
+    Settle();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_TRUE(counter.painted.contains(QRect(5, 5, 5, 5)));
+    EXPECT_FALSE(counter.painted.intersects(QRect(30, 20, 30, 20))) << "the far corner is not repainted";
+    EXPECT_EQ(OnScreen(), canvas().Image());
+}
+
+TEST_F(PictureBoxTest, DrawingThatChangesNoPixelAsksForNoPaint) {
+    PaintCounter counter(box);
+    canvas().FilledBox(0, 0, 59, 39, Background);
+    canvas().BitBlt(0, 0, 1, 1, InkSheet, 3, 3);  // the one background pixel of the sheet
+    Settle();
+    EXPECT_EQ(counter.paints, 0);
+}
+
+TEST_F(PictureBoxTest, ShowCanvasNowPaintsAtOnceAndLeavesNoPaintQueued) {
+    PaintCounter counter(box);
+    canvas().FilledBox(1, 1, 10, 10, Ink);
+    box->ShowCanvasNow();
+    EXPECT_EQ(counter.paints, 1) << "painted before ShowCanvasNow returned";
+    EXPECT_EQ(OnScreen(), canvas().Image());
+    Settle();
+    EXPECT_EQ(counter.paints, 1) << "the queued paint falls away";
+    box->ShowCanvasNow();
+    EXPECT_EQ(counter.paints, 1) << "nothing changed since, nothing to paint";
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(EditorWindowTest, RegionsTableTouchesWithoutOverlap) {
 
 // Everything Form Load draws: the background as the picture has it, plus the five white captions.
 TEST_F(EditorWindowTest, CanvasShowsTheBackgroundAndFiveWhiteCaptions) {
-    const QImage background(":/assets/editor_background.png");
+    const QImage background(STASHWERK_SOURCE_DIR "/assets/editor_background.png");
     const Canvas& canvas = form.picMain->Drawing();
     ASSERT_EQ(canvas.Image().size(), QSize(526, 396));
     struct Caption {

@@ -18,11 +18,6 @@
 #include <ostream>
 #include <utility>
 
-// The pictures are compiled into a static library, whose resources register only when asked to.
-static void RegisterItemSheets() {
-    Q_INIT_RESOURCE(assets);
-}
-
 namespace {
 
 constexpr int ItemCount = 100;
@@ -94,9 +89,10 @@ QRect LargeRect(const ItemDef& item) {
     return QRect(item.LargeCol * LargeWidth, item.LargeRow * LargeHeight, LargeWidth, LargeHeight);
 }
 
+// The drawn sheets as they lie in assets/; the executable carries the same pixels (see
+// test_pictures.cpp).
 QImage LoadSheet(const char* name) {
-    RegisterItemSheets();
-    return QImage(QString(":/assets/") + name);
+    return QImage(QString(STASHWERK_SOURCE_DIR "/assets/") + name);
 }
 
 int PixelsOtherThan(const QImage& image, const QRect& area, QRgb background) {

@@ -1,6 +1,8 @@
 // The pictures the windows carry: their sizes, and the editor background's layout, which the program
 // draws into pixel for pixel.
 
+#include "assets/RawPictures.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -19,6 +21,11 @@ static void RegisterAssets() {
 }
 
 namespace {
+
+// A picture as drawn into assets/; the executable carries some of them in another form.
+QImage DrawnPicture(const QString& name) {
+    return QImage(QString(STASHWERK_SOURCE_DIR "/assets/") + name);
+}
 
 QImage LoadPicture(const QString& name) {
     RegisterAssets();
@@ -89,7 +96,7 @@ void ExpectFlat(const QImage& image, const QRect& area, QRgb colour) {
 class EditorBackground : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        indexed = LoadPicture("editor_background.png");
+        indexed = DrawnPicture("editor_background.png");
         image = indexed.convertToFormat(QImage::Format_RGB32);
     }
     static QImage indexed;
@@ -119,12 +126,41 @@ TEST_P(PictureSizes, LoadsAtItsLaidOutSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureSizes,
-                         ::testing::Values(PictureSize{"editor_background.png", 530, 399},
-                                           PictureSize{"about_banner.png", 400, 98},
+                         ::testing::Values(PictureSize{"about_banner.png", 400, 98},
                                            PictureSize{"editor_icon_16.png", 16, 16},
                                            PictureSize{"editor_icon_32.png", 32, 32},
                                            PictureSize{"about_icon_16.png", 16, 16},
                                            PictureSize{"about_icon_32.png", 32, 32}));
+
+// ---- the pictures the executable carries as raw pixels ---------------------------------------------
+
+struct CarriedSheet {
+    const char* name;
+    QImage (*carried)();
+};
+
+void PrintTo(const CarriedSheet& sheet, std::ostream* out) {
+    *out << sheet.name;
+}
+
+class CarriedSheets : public ::testing::TestWithParam<CarriedSheet> {};
+
+// Raw pixels unpacked from the PNGs when building: every pixel the same, at the laid-out size, and
+// no more than three bytes a pixel.
+TEST_P(CarriedSheets, ShowExactlyThePixelsOfTheirPng) {
+    const QImage drawn = DrawnPicture(GetParam().name).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(drawn.isNull());
+    const QImage carried = GetParam().carried();
+    ASSERT_EQ(carried.size(), drawn.size());
+    EXPECT_LE(carried.depth(), 24);
+    EXPECT_EQ(carried.convertToFormat(QImage::Format_RGB32), drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, CarriedSheets,
+                         ::testing::Values(CarriedSheet{"editor_background.png", BackgroundPicture},
+                                           CarriedSheet{"items_small.png", SmallItemSheet},
+                                           CarriedSheet{"items_large.png", LargeItemSheet},
+                                           CarriedSheet{"portraits.png", PortraitSheet}));
 
 // ---- the background's colours ----------------------------------------------------------------------
 

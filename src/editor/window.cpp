@@ -3,6 +3,8 @@
 #include "editor/frmMain.h"
 #include "platform/PlainText.h"
 
+#include "assets/RawPictures.h"
+
 #include <QIcon>
 #include <QPalette>
 
@@ -41,10 +43,6 @@ Control* Place(Control* control, int left, int top, int width, int height, const
     return control;
 }
 
-QImage Sheet(const QString& resource) {
-    return QImage(resource).convertToFormat(QImage::Format_RGB32);
-}
-
 }  // namespace
 
 frmMain::frmMain(MGlobal& globals) : g(globals), ItemDefs(globals.ItemDefs), Slots(globals.Slots) {
@@ -69,7 +67,7 @@ void frmMain::CreateControls() {
     setWindowIcon(icon);
 
     picMain = Place(new PictureBox(this, CanvasWidth, CanvasHeight), 0, CanvasTop, CanvasWidth, CanvasHeight);
-    canvas().SetPicture(QImage(":/assets/editor_background.png"));
+    canvas().SetPicture(BackgroundPicture());
     canvas().SetFontName("MS Sans Serif");
     canvas().SetFontSize(8.25);
     canvas().SetFontBold(true);
@@ -141,9 +139,9 @@ void frmMain::ConnectHandlers() {
 }
 
 void frmMain::LoadSheets() {
-    picItems = Sheet(":/assets/items_small.png");
-    picItemsL = Sheet(":/assets/items_large.png");
-    picChars = Sheet(":/assets/portraits.png");
+    picItems = SmallItemSheet();
+    picItemsL = LargeItemSheet();
+    picChars = PortraitSheet();
 }
 
 void frmMain::Form_Load() {

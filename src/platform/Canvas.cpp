@@ -2,15 +2,18 @@
 
 #include "platform/PlainText.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QCursor>
 #include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,41 @@ QString InstalledFamily(const QString& name) {
 }
 
 int Whole(double v) { return static_cast<int>(std::lround(v)); }
+
+// Reads a picture's rows as 32-bit colours, a stretch at a time: in place for 32-bit pictures, and
+// converted one stretch at a time for the compact forms the pictures are kept in, so that a copy
+// from a sheet never converts more than it reads.
+class RowReader {
+public:
+    RowReader(const QImage& picture, int count)
+        : picture_(picture), table_(picture.colorTable()), row_(picture.format() == QImage::Format_RGB32 ? 0 : count) {}
+
+    const QRgb* Read(int x, int y) const {
+        const uchar* line = picture_.constScanLine(y);
+        switch (picture_.format()) {
+            case QImage::Format_RGB32:
+                return reinterpret_cast<const QRgb*>(line) + x;
+            case QImage::Format_RGB888:
+                for (std::size_t i = 0; i < row_.size(); ++i) {
+                    const uchar* p = line + 3 * (x + i);
+                    row_[i] = qRgb(p[0], p[1], p[2]);
+                }
+                return row_.data();
+            case QImage::Format_Indexed8:
+                for (std::size_t i = 0; i < row_.size(); ++i) row_[i] = table_.value(line[x + i]) | 0xFF000000u;
+                return row_.data();
+            default:
+                for (std::size_t i = 0; i < row_.size(); ++i)
+                    row_[i] = picture_.pixel(x + static_cast<int>(i), y) | 0xFF000000u;
+                return row_.data();
+        }
+    }
+
+private:
+    const QImage& picture_;
+    const QList<QRgb> table_;
+    mutable std::vector<QRgb> row_;
+};
 
 }  // namespace
 
@@ -50,10 +88,7 @@ Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB
     image_.setDotsPerMeterY(DotsPerMeterAt96Dpi);
 }
 
-void Canvas::SetPicture(const QImage& picture) {
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    BitBlt(0, 0, source.width(), source.height(), source, 0, 0);
-}
+void Canvas::SetPicture(const QImage& picture) { BitBlt(0, 0, picture.width(), picture.height(), picture, 0, 0); }
 
 void Canvas::SetFontName(const QString& name) { fontName_ = name; }
 void Canvas::SetFontSize(double points) { fontSize_ = points; }
@@ -73,21 +108,36 @@ double Canvas::TextHeight(const QString&) const { return QFontMetrics(CurrentFon
 
 void Canvas::Print(const QString& text) {
     const QFont font = CurrentFont();
+    const QFontMetrics metrics(font, &image_);
+    const QString shown = Shown(text);
+    const QPoint topLeft(Whole(currentX_), Whole(currentY_));
+    const QPoint baseline = topLeft + QPoint(0, metrics.ascent());
+    // Where the text can leave ink: its glyphs' box and its line, with a line's height to spare on
+    // every side for glyphs that reach out of their box.
+    const int spare = metrics.height();
+    const QRect reach = (metrics.boundingRect(shown).translated(baseline) |
+                         QRect(topLeft, QSize(metrics.horizontalAdvance(shown), metrics.height())))
+                            .adjusted(-spare, -spare, spare, spare) &
+                        image_.rect();
+    const QImage before = image_.copy(reach);
     {
         QPainter painter(&image_);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setFont(font);
         painter.setPen(ToQColor(foreColor_));
-        const QFontMetrics metrics(font, &image_);
-        painter.drawText(QPoint(Whole(currentX_), Whole(currentY_) + metrics.ascent()), Shown(text));
+        painter.drawText(baseline, shown);
     }
+    if (image_.copy(reach) != before) changedArea_ |= reach;
     NotifyChanged();
 }
 
 void Canvas::SetPixel(int x, int y, QRgb color) {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
+    QRgb& pixel = reinterpret_cast<QRgb*>(image_.scanLine(y))[x];
+    if (pixel == color) return;
+    pixel = color;
+    changedArea_ |= QRect(x, y, 1, 1);
 }
 
 void Canvas::Box(int x1, int y1, int x2, int y2, ColorValue color) {
@@ -113,29 +163,34 @@ void Canvas::FilledBox(int x1, int y1, int x2, int y2, ColorValue color) {
     const int to = std::min(right, image_.width() - 1);
     for (int y = std::max(top, 0); y <= std::min(bottom, image_.height() - 1) && from <= to; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        if (std::all_of(row + from, row + to + 1, [rgb](QRgb pixel) { return pixel == rgb; })) continue;
         std::fill(row + from, row + to + 1, rgb);
+        changedArea_ |= QRect(from, y, to - from + 1, 1);
     }
     NotifyChanged();
 }
 
 void Canvas::BitBlt(int x, int y, int width, int height, const QImage& sheet, int sourceX, int sourceY) {
-    const QImage source =
-        sheet.format() == QImage::Format_RGB32 ? sheet : sheet.convertToFormat(QImage::Format_RGB32);
     // The part of the rectangle whose source lies inside the sheet and whose destination lies
     // inside the canvas; nothing else is read or written.
     const int left = std::max({0, -sourceX, -x});
-    const int right = std::min({width, source.width() - sourceX, image_.width() - x});
+    const int right = std::min({width, sheet.width() - sourceX, image_.width() - x});
     const int top = std::max({0, -sourceY, -y});
-    const int bottom = std::min({height, source.height() - sourceY, image_.height() - y});
-    if (left < right) {
+    const int bottom = std::min({height, sheet.height() - sourceY, image_.height() - y});
+    if (left < right && top < bottom) {
+        const RowReader rows(sheet, right - left);
         for (int j = top; j < bottom; ++j) {
-            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sourceY + j)) + sourceX + left;
+            const QRgb* from = rows.Read(sourceX + left, sourceY + j);
             auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y + j)) + x + left;
+            if (std::equal(from, from + (right - left), to)) continue;
             std::copy(from, from + (right - left), to);
+            changedArea_ |= QRect(x + left, y + j, right - left, 1);
         }
     }
     NotifyChanged();
 }
+
+QRect Canvas::TakeChangedArea() { return std::exchange(changedArea_, QRect()); }
 
 void Canvas::NotifyChanged() {
     if (Changed) Changed();
@@ -146,11 +201,21 @@ void Canvas::NotifyChanged() {
 PictureBox::PictureBox(QWidget* parent, int width, int height) : QWidget(parent), canvas_(width, height) {
     resize(width, height);
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.Changed = [this] { update(); };
+    // Not marked opaque: Qt paints an opaque box apart from the controls on it, so a change of both
+    // in one frame would paint the box twice.
+    canvas_.Changed = [this] { ShowChangesLater(); };
 }
 
-void PictureBox::ShowCanvasNow() { repaint(); }
+void PictureBox::ShowChangesLater() {
+    const QRect area = canvas_.TakeChangedArea();
+    if (area.isEmpty()) return;
+    unshown_ += area;
+    update(area);
+}
+
+void PictureBox::ShowCanvasNow() {
+    if (!unshown_.isEmpty()) repaint(unshown_);
+}
 
 void PictureBox::RefreshShownToolTip() {
     const QString shown = LiteralToolTipText(toolTip());
@@ -161,9 +226,10 @@ void PictureBox::RefreshShownToolTip() {
         QToolTip::showText(QCursor::pos(), shown, this);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, canvas_.Image());
+    for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), canvas_.Image(), area);
+    unshown_ -= event->region();
 }
 
 namespace {

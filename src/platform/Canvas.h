@@ -4,11 +4,13 @@
 
 #include <QFont>
 #include <QImage>
-#include <QString>
+#include <QRect>
+#include <QRegion>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QWindow>
+#include <QString>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -68,11 +70,18 @@ public:
     // Called after each drawing, so that the window showing the canvas repaints.
     std::function<void()> Changed;
 
+    // The smallest rectangle holding every pixel that drawings have changed since the last call,
+    // empty when none has; the call starts afresh. A drawing that leaves every pixel as it was
+    // (the same box again, the same text over itself) adds nothing.
+    QRect TakeChangedArea();
+
 private:
     QFont CurrentFont() const;
     QString Shown(const QString& text) const;
     void SetPixel(int x, int y, QRgb color);
     void NotifyChanged();
+
+    QRect changedArea_;
 
     QImage image_;
     QString fontName_ = "MS Sans Serif";
@@ -83,14 +92,16 @@ private:
     double currentY_ = 0;
 };
 
-// A picture box with persistent drawing: it always shows its canvas. Mouse moves and releases
-// over it are passed on with the position in its pixels.
+// A picture box with persistent drawing: it always shows its canvas. Drawings are shown with the
+// window's next paint, and only where they changed pixels; a drawing that changes none asks for no
+// paint. Mouse moves and releases over it are passed on with the position in its pixels.
 class PictureBox : public QWidget {
 public:
     PictureBox(QWidget* parent, int width, int height);
 
     Canvas& Drawing() { return canvas_; }
-    // Makes the canvas as it now stands the box's picture and repaints it at once.
+    // Makes the canvas as it now stands the box's picture and repaints it at once: whatever it
+    // shows differently is painted before this returns, and no paint is left queued for it.
     void ShowCanvasNow();
     // A tooltip already on screen for this box shows the box's tooltip text as it now stands (an
     // empty text takes it away). Qt itself would keep showing the text the tip opened with.
@@ -109,8 +120,10 @@ protected:
 
 private:
     QPointF ExactPosition(const QMouseEvent* event) const;
+    void ShowChangesLater();
 
     Canvas canvas_;
+    QRegion unshown_;  // changed pixels that no paint has shown yet
     QPointer<QWindow> watchedWindow_;
     QPointF lastWindowPosition_;
     bool windowPositionKnown_ = false;

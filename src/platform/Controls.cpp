@@ -172,7 +172,8 @@ void DropDownList::RestoreListIndex(int index) {
 }
 
 void DropDownList::Clear() {
-    {
+    // Emptying an empty list changes nothing on screen, so it asks for no repaint.
+    if (count() > 0) {
         const QSignalBlocker blocker(this);
         entries_->Replace({});
         setCurrentIndex(-1);

@@ -1,0 +1,60 @@
+#include "assets/RawPictures.h"
+
+#include "assets/RawPictureFormat.h"
+
+#include <cstring>
+
+// Each raw picture is placed whole in the read-only data, 32-bit aligned, between two symbols.
+// clang-format off
+#define STASHWERK_EMBED_PICTURE(symbol, file)                           \
+    asm(".pushsection .rodata\n"                                       \
+        ".balign 64\n"                                                 \
+        ".globl " #symbol "\n" #symbol ":\n"                           \
+        ".incbin \"" STASHWERK_RAW_PICTURES_DIR "/" file "\"\n"         \
+        ".globl " #symbol "_end\n" #symbol "_end:\n"                   \
+        ".popsection\n");                                              \
+    extern "C" const unsigned char symbol[];                           \
+    extern "C" const unsigned char symbol##_end[];
+// clang-format on
+
+STASHWERK_EMBED_PICTURE(stashwerk_editor_background, "editor_background.raw")
+STASHWERK_EMBED_PICTURE(stashwerk_items_small, "items_small.raw")
+STASHWERK_EMBED_PICTURE(stashwerk_items_large, "items_large.raw")
+STASHWERK_EMBED_PICTURE(stashwerk_portraits, "portraits.raw")
+
+namespace {
+
+QImage Shown(const unsigned char* begin, const unsigned char* end) {
+    RawPictureHeader header;
+    const RawPictureHeader expected;
+    const auto size = static_cast<std::size_t>(end - begin);
+    if (size < sizeof header) return {};
+    std::memcpy(&header, begin, sizeof header);
+    const std::size_t tableBytes = header.colours * sizeof(QRgb);
+    if (std::memcmp(header.magic, expected.magic, sizeof header.magic) != 0 || header.colours > 256 ||
+        size != sizeof header + tableBytes + std::size_t(header.bytesPerLine) * header.height)
+        return {};
+    const unsigned char* rows = begin + sizeof header + tableBytes;
+    if (header.colours == 0)
+        return QImage(rows, header.width, header.height, header.bytesPerLine, QImage::Format_RGB888);
+    QImage picture(rows, header.width, header.height, header.bytesPerLine, QImage::Format_Indexed8);
+    QList<QRgb> table(header.colours);
+    std::memcpy(table.data(), begin + sizeof header, tableBytes);
+    picture.setColorTable(table);
+    return picture;
+}
+
+}  // namespace
+
+QImage BackgroundPicture() {
+    return Shown(stashwerk_editor_background, stashwerk_editor_background_end);
+}
+QImage SmallItemSheet() {
+    return Shown(stashwerk_items_small, stashwerk_items_small_end);
+}
+QImage LargeItemSheet() {
+    return Shown(stashwerk_items_large, stashwerk_items_large_end);
+}
+QImage PortraitSheet() {
+    return Shown(stashwerk_portraits, stashwerk_portraits_end);
+}

@@ -1,0 +1,86 @@
+// Unpacks a picture into the raw form the executable carries (RawPictureFormat.h): one byte a pixel
+// with a colour table when the picture has at most 256 colours, else three bytes a pixel. Either
+// keeps every pixel exactly.
+//   raw_picture PICTURE.png OUTPUT.raw
+#include "assets/RawPictureFormat.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int MostIndexedColours = 256;
+
+qsizetype WholeWords(qsizetype bytes) {
+    return (bytes + 3) / 4 * 4;
+}
+
+// The picture's colours in the order they first appear, or nothing when there are too many.
+QList<QRgb> ColourTable(const QImage& picture) {
+    QList<QRgb> table;
+    QHash<QRgb, int> seen;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (seen.contains(row[x])) continue;
+            if (table.size() == MostIndexedColours) return {};
+            seen.insert(row[x], static_cast<int>(table.size()));
+            table.append(row[x]);
+        }
+    }
+    return table;
+}
+
+QByteArray Rows(const QImage& picture, const QList<QRgb>& table, qsizetype bytesPerLine) {
+    QHash<QRgb, int> index;
+    for (int i = 0; i < table.size(); ++i) index.insert(table[i], i);
+    QByteArray rows(bytesPerLine * picture.height(), '\0');
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* to = reinterpret_cast<uchar*>(rows.data()) + y * bytesPerLine;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!table.isEmpty()) {
+                to[x] = static_cast<uchar>(index.value(from[x]));
+            } else {
+                to[3 * x] = static_cast<uchar>(qRed(from[x]));
+                to[3 * x + 1] = static_cast<uchar>(qGreen(from[x]));
+                to[3 * x + 2] = static_cast<uchar>(qBlue(from[x]));
+            }
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: raw_picture PICTURE OUTPUT\n");
+        return 2;
+    }
+    const QImage picture = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull() || picture.width() > UINT16_MAX || picture.height() > UINT16_MAX) {
+        std::fprintf(stderr, "raw_picture: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    const QList<QRgb> table = ColourTable(picture);
+    RawPictureHeader header;
+    header.width = static_cast<uint16_t>(picture.width());
+    header.height = static_cast<uint16_t>(picture.height());
+    header.bytesPerLine = static_cast<uint32_t>(WholeWords(picture.width() * (table.isEmpty() ? 3 : 1)));
+    header.colours = static_cast<uint32_t>(table.size());
+
+    QByteArray raw(reinterpret_cast<const char*>(&header), sizeof header);
+    raw.append(reinterpret_cast<const char*>(table.constData()), table.size() * qsizetype(sizeof(QRgb)));
+    raw.append(Rows(picture, table, header.bytesPerLine));
+    QFile out(QString::fromLocal8Bit(argv[2]));
+    if (!out.open(QIODevice::WriteOnly) || out.write(raw) != raw.size() || !out.flush()) {
+        std::fprintf(stderr, "raw_picture: cannot write %s\n", argv[2]);
+        out.remove();
+        return 1;
+    }
+    return 0;
+}
