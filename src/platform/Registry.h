@@ -30,7 +30,8 @@ public:
 
     // The search itself, over the text of a system.reg read line by line from hive: the text of the
     // string value valueName of subKey (or of its 32-bit view), nullopt when there is none.
-    static std::optional<QString> FindStringValue(QIODevice& hive, const QString& subKey, const QString& valueName);
+    static std::optional<QString> FindStringValue(QIODevice& hive, const QString& subKey,
+                                                  const QString& valueName);
 
 private:
     QString prefix_;

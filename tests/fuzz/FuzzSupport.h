@@ -12,8 +12,8 @@
 QList<QByteArray> FuzzSeeds();
 
 // Stops the run when a property does not hold; libFuzzer then keeps the input as a finding.
-#define FUZZ_CHECK(condition, detail)                                   \
-    do {                                                                \
+#define FUZZ_CHECK(condition, detail)                                  \
+    do {                                                               \
         if (!(condition)) FuzzFailure(#condition, __LINE__, (detail)); \
     } while (0)
 

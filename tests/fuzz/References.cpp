@@ -24,14 +24,17 @@ std::array<char16_t, 256> MakeWindows1252Table() {
         char* outPtr = reinterpret_cast<char*>(out);
         size_t inLeft = 1;
         size_t outLeft = sizeof out;
-        const bool converted = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
+        const bool converted =
+            iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
         table[byte] = converted ? static_cast<char16_t>(out[0] | out[1] << 8) : static_cast<char16_t>(byte);
     }
     iconv_close(converter);
     return table;
 }
 
-bool IsAsciiDigit(char16_t c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char16_t c) {
+    return c >= '0' && c <= '9';
+}
 
 locale_t CLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -44,7 +47,9 @@ std::optional<QChar> Column(const QString& line, int n) {
     return line[n - 1];
 }
 
-bool Flag(const QString& line, int n) { return Column(line, n) == QChar('Y'); }
+bool Flag(const QString& line, int n) {
+    return Column(line, n) == QChar('Y');
+}
 
 int16_t Digit(const QString& line, int n) {
     const auto c = Column(line, n);
@@ -202,7 +207,7 @@ QString ItemDifferences(const ItemDef& got, const ItemDef& expected) {
     compare("Name", got.Name, expected.Name);
     compare("Description", got.Description, expected.Description);
     if (differences.isEmpty()) return {};
-    return "differs in " + differences.join(", ") + ": got DefaultCount " + QString::number(got.DefaultCount) +
-           ", Name \"" + Shown(got.Name) + "\"; expected DefaultCount " + QString::number(expected.DefaultCount) +
-           ", Name \"" + Shown(expected.Name) + "\"";
+    return "differs in " + differences.join(", ") + ": got DefaultCount " +
+           QString::number(got.DefaultCount) + ", Name \"" + Shown(got.Name) + "\"; expected DefaultCount " +
+           QString::number(expected.DefaultCount) + ", Name \"" + Shown(expected.Name) + "\"";
 }

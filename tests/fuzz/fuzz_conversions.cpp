@@ -18,13 +18,16 @@ namespace {
 QString TextOf(const uint8_t* data, size_t size) {
     if (size > 0 && data[0] == 0xFF) {
         QString text;
-        for (size_t i = 1; i + 1 < size; i += 2) text += QChar(static_cast<char16_t>(data[i] | data[i + 1] << 8));
+        for (size_t i = 1; i + 1 < size; i += 2)
+            text += QChar(static_cast<char16_t>(data[i] | data[i + 1] << 8));
         return text;
     }
     return QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
-QString Number(double value) { return QString::number(value, 'g', 17); }
+QString Number(double value) {
+    return QString::number(value, 'g', 17);
+}
 
 template <typename Conversion>
 std::optional<double> Converted(Conversion convert, double value) {
@@ -42,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = TextOf(data, size);
     const double value = NumberFromText(text);
     const double expected = ReferenceNumber(text);
-    FUZZ_CHECK(value == expected, Shown(text) + " read as " + Number(value) + ", expected " + Number(expected));
+    FUZZ_CHECK(value == expected,
+               Shown(text) + " read as " + Number(value) + ", expected " + Number(expected));
 
     const double whole = ReferenceRound(value);
     const double rounded = RoundHalfEven(value);
@@ -66,8 +70,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 }
 
 QList<QByteArray> FuzzSeeds() {
-    return {"",       "12",      "  7",     "1 2 3", "15x0",  "-5",       "+3",     "2.5",   "3.5",
-            "-2.5",   ".5",      "1e3",     "1e",    "1d-2",  "1.2.3",    "-",      "1e400", "4e-320",
-            "1e-400", "32767.5", "-32768.5", "2147483647.5", "\t-\n1 2 . 5 e + 1",
+    return {"",
+            "12",
+            "  7",
+            "1 2 3",
+            "15x0",
+            "-5",
+            "+3",
+            "2.5",
+            "3.5",
+            "-2.5",
+            ".5",
+            "1e3",
+            "1e",
+            "1d-2",
+            "1.2.3",
+            "-",
+            "1e400",
+            "4e-320",
+            "1e-400",
+            "32767.5",
+            "-32768.5",
+            "2147483647.5",
+            "\t-\n1 2 . 5 e + 1",
             QByteArray("\xff\x63\x06\x31\x00", 5)};  // an Arabic-Indic three, then 1
 }

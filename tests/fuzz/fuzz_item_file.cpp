@@ -20,7 +20,7 @@ const QString ItemFile = "SWXData.dat";
 
 // Reading the item table shows no message; one would be a fault.
 class NoMessages : public MessageBoxes {
-public:
+  public:
     MsgAnswer Show(const QString& text, const QString&, MsgIcon, MsgButtons) override {
         FuzzFailure("no message box", __LINE__, text);
     }
@@ -113,8 +113,14 @@ QByteArray Lines(int count, const QByteArray& lineEnd) {
 QList<QByteArray> FuzzSeeds() {
     const QByteArray items[] = {"NNN00000NNNNG00,", "YNY25534YNYNw56Alpha,First, second",
                                 "YYN10012YNYNR34Caf\xe9 \x80\x81\x9f,D\xfcr \xff"};
-    QList<QByteArray> seeds = {"", "\r\n", "YNN\r\n\r\nNNN", "\r\r\n\n\r", "NNN9e9\r\n", Lines(257, "\r\n"),
-                               Lines(258, "\n"), Lines(256, "\r") + "NNN9e9"};
+    QList<QByteArray> seeds = {"",
+                               "\r\n",
+                               "YNN\r\n\r\nNNN",
+                               "\r\r\n\n\r",
+                               "NNN9e9\r\n",
+                               Lines(257, "\r\n"),
+                               Lines(258, "\n"),
+                               Lines(256, "\r") + "NNN9e9"};
     for (const QByteArray& end : {QByteArray("\r\n"), QByteArray("\r"), QByteArray("\n")})
         seeds.append(items[0] + end + items[1] + end + items[2]);
     return seeds;

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(!expected, "error \"" + error.Description() + "\" for a good line: " + Shown(line));
             FUZZ_CHECK(error.Description() == "Overflow", error.Description());
             const ItemDef left = AfterOverflow(line, Untouched(flags));
-            FUZZ_CHECK(ItemDifferences(item, left).isEmpty(), "after the overflow: " + ItemDifferences(item, left));
+            FUZZ_CHECK(ItemDifferences(item, left).isEmpty(),
+                       "after the overflow: " + ItemDifferences(item, left));
         }
     }
     return 0;

@@ -34,24 +34,39 @@ std::optional<QString> Find(const QByteArray& file, const QString& subKey, const
     return WineRegistryReader::FindStringValue(hive, subKey, valueName);
 }
 
-size_t Pick(Random& random, size_t choices) { return random() % choices; }
+size_t Pick(Random& random, size_t choices) {
+    return random() % choices;
+}
 
 // ---- Writing a file in Wine's escaped form ----
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool IsOctalDigit(char c) {
+    return c >= '0' && c <= '7';
+}
 
 char SimpleEscapeLetter(char16_t u) {
     switch (u) {
-        case '\a': return 'a';
-        case '\b': return 'b';
-        case 0x1B: return 'e';
-        case '\f': return 'f';
-        case '\n': return 'n';
-        case '\r': return 'r';
-        case '\t': return 't';
-        case '\v': return 'v';
-        default: return 0;
+        case '\a':
+            return 'a';
+        case '\b':
+            return 'b';
+        case 0x1B:
+            return 'e';
+        case '\f':
+            return 'f';
+        case '\n':
+            return 'n';
+        case '\r':
+            return 'r';
+        case '\t':
+            return 't';
+        case '\v':
+            return 'v';
+        default:
+            return 0;
     }
 }
 
@@ -137,12 +152,14 @@ QByteArray Escaped(const QString& text, char delimiter, Random& random) {
             case Form::Hex: {
                 char digits[8];
                 const char* format = Pick(random, 2) ? "\\x%0*X" : "\\x%0*x";
-                out.append(digits, std::snprintf(digits, sizeof digits, format, IsHexDigit(next) ? 4 : 1, unit));
+                out.append(digits,
+                           std::snprintf(digits, sizeof digits, format, IsHexDigit(next) ? 4 : 1, unit));
                 break;
             }
             case Form::Octal: {
                 char digits[8];
-                out.append(digits, std::snprintf(digits, sizeof digits, "\\%0*o", IsOctalDigit(next) ? 3 : 1, unit));
+                out.append(digits,
+                           std::snprintf(digits, sizeof digits, "\\%0*o", IsOctalDigit(next) ? 3 : 1, unit));
                 break;
             }
         }
@@ -154,11 +171,14 @@ QByteArray Escaped(const QString& text, char delimiter, Random& random) {
 QString InOtherCase(const QString& name, Random& random) {
     QString changed = name;
     for (QChar& c : changed)
-        if (c.unicode() < 0x80 && c.isLetter() && Pick(random, 2)) c = c.isUpper() ? c.toLower() : c.toUpper();
+        if (c.unicode() < 0x80 && c.isLetter() && Pick(random, 2))
+            c = c.isUpper() ? c.toLower() : c.toUpper();
     return changed;
 }
 
-QByteArray Blanks(Random& random) { return QByteArray(Pick(random, 3), Pick(random, 2) ? ' ' : '\t'); }
+QByteArray Blanks(Random& random) {
+    return QByteArray(Pick(random, 3), Pick(random, 2) ? ' ' : '\t');
+}
 
 // ---- What the file holds, and the answer it must give ----
 
@@ -171,7 +191,9 @@ struct ValueLine {
     std::optional<QString> text;  // nullopt: not a string
 };
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 bool SameKey(const QStringList& a, const QStringList& b) {
     if (a.size() != b.size()) return false;
@@ -191,7 +213,8 @@ QStringList Wow64View(const QStringList& key) {
 std::optional<std::optional<QString>> Answer(const QList<ValueLine>& lines, const QStringList& key,
                                              const QString& name, bool textMayHoldKeys) {
     QList<QStringList> views = {key};
-    if (SameName(key[0], Software) && !(key.size() > 1 && SameName(key[1], Wow64))) views.append(Wow64View(key));
+    if (SameName(key[0], Software) && !(key.size() > 1 && SameName(key[1], Wow64)))
+        views.append(Wow64View(key));
     for (const QStringList& view : views) {
         const ValueLine* last = nullptr;
         for (const ValueLine& line : lines)
@@ -205,7 +228,7 @@ std::optional<std::optional<QString>> Answer(const QList<ValueLine>& lines, cons
 // ---- The built file ----
 
 class FileBuilder {
-public:
+  public:
     explicit FileBuilder(Random& random) : random_(random) {}
 
     void AddKey(const QStringList& key) {
@@ -234,9 +257,14 @@ public:
             const char* const forms[] = {"\"", "str:\"", "str(1):\"", "str(2):\""};
             file_ += forms[Pick(random_, 4)] + escaped + "\"" + Blanks(random_);
         } else {
-            const QByteArray forms[] = {"dword:0000002a",      "hex:01,02,ff",        "hex(2):25,00,00,00",
-                                        "str(7):\"" + escaped + "\"", "\"" + escaped, "\"" + escaped + "\" x",
-                                        "str(3):\"" + escaped + "\"", ""};
+            const QByteArray forms[] = {"dword:0000002a",
+                                        "hex:01,02,ff",
+                                        "hex(2):25,00,00,00",
+                                        "str(7):\"" + escaped + "\"",
+                                        "\"" + escaped,
+                                        "\"" + escaped + "\" x",
+                                        "str(3):\"" + escaped + "\"",
+                                        ""};
             file_ += forms[Pick(random_, std::size(forms))];
         }
         file_ += Pick(random_, 2) ? "\n" : "\r\n";
@@ -248,7 +276,7 @@ public:
     const QByteArray& File() const { return file_; }
     const QList<ValueLine>& Lines() const { return lines_; }
 
-private:
+  private:
     Random& random_;
     QByteArray file_;
     QStringList key_;
@@ -305,11 +333,13 @@ void CheckBuiltFile(FuzzedDataProvider& data) {
     const auto found = Find(builder.File(), askedKey.join('\\'), name);
     if (expected) {
         FUZZ_CHECK(found == *expected, "read \"" + Shown(found.value_or("(none)")) + "\", expected \"" +
-                                           Shown(expected->value_or("(none)")) + "\" from " + Shown(QString::fromUtf8(builder.File())));
+                                           Shown(expected->value_or("(none)")) + "\" from " +
+                                           Shown(QString::fromUtf8(builder.File())));
     }
     // Whatever the text before holds, a string written last in the plain key is the answer.
     if (asked == 0 && plainData == Data::String)
-        FUZZ_CHECK(found == plainText, "lost \"" + Shown(plainText) + "\" in " + Shown(QString::fromUtf8(builder.File())));
+        FUZZ_CHECK(found == plainText,
+                   "lost \"" + Shown(plainText) + "\" in " + Shown(QString::fromUtf8(builder.File())));
 }
 
 // Any bytes as the whole file: no crash, and an answer only from a value line under a key line.
@@ -346,8 +376,17 @@ QList<QByteArray> FuzzSeeds() {
     // odd, the rest builds a file (its choices are taken from the end, its texts from the front).
     QList<QByteArray> seeds = {QByteArray(1, '\0') + gameFile, QByteArray(1, '\0')};
     for (const QByteArray& built :
-         {QByteArray("\x09" "CAPCOM" "\x0e" "RESIDENT EVIL2" "\x09" "Save Path" "\x0b" "C:\\games\\"),
-          QByteArray("\x06\xe9\x00\x3d\xd8\x00\xde\x04\x61\x22\x62\x5d\x02\r\n[x]\n\x01\x02\x03\x04\x05\x06\x07", 26)})
+         {QByteArray("\x09"
+                     "CAPCOM"
+                     "\x0e"
+                     "RESIDENT EVIL2"
+                     "\x09"
+                     "Save Path"
+                     "\x0b"
+                     "C:\\games\\"),
+          QByteArray(
+              "\x06\xe9\x00\x3d\xd8\x00\xde\x04\x61\x22\x62\x5d\x02\r\n[x]\n\x01\x02\x03\x04\x05\x06\x07",
+              26)})
         seeds.append("\x01" + built);
     return seeds;
 }
