@@ -163,8 +163,8 @@ std::optional<QString> ParseStringData(const QString& line, qsizetype pos) {
 }
 
 // One line of the file without its line end; Wine writes UTF-8 (plain ASCII with escapes).
-std::optional<QString> NextLine(QFile& file) {
-    QByteArray bytes = file.readLine();
+std::optional<QString> NextLine(QIODevice& hive) {
+    QByteArray bytes = hive.readLine();
     // Nothing read means the end of the file or a read error; either way the search is over.
     if (bytes.isEmpty()) return std::nullopt;
     while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
@@ -195,8 +195,8 @@ void ReadKeyLine(const QString& line, qsizetype pos, ValueSearch& search) {
         if (SameKey(*key, search.views[i])) search.currentView = i;
 }
 
-void Search(QFile& file, ValueSearch& search) {
-    while (const auto line = NextLine(file)) {
+void Search(QIODevice& hive, ValueSearch& search) {
+    while (const auto line = NextLine(hive)) {
         qsizetype pos = 0;
         SkipBlanks(*line, pos);
         if (pos >= line->size()) continue;
@@ -216,24 +216,28 @@ bool WineRegistryReader::ReadStringValue(int32_t& rootKey, QString& subKey, QStr
                                          QString& destination) {
     // system.reg holds HKEY_LOCAL_MACHINE only.
     if (rootKey != HKEY_LOCAL_MACHINE_KEY || prefix_.isEmpty()) return false;
-    const QStringList key = KeyComponents(subKey);
-    if (key.isEmpty()) return false;
-
     QFile file(prefix_ + "/" + SystemHiveFile);
     if (!file.open(QIODevice::ReadOnly)) return false;
+    const auto text = FindStringValue(file, subKey, valueName);
+    if (!text) return false;
+    destination = *text;
+    return true;
+}
+
+std::optional<QString> WineRegistryReader::FindStringValue(QIODevice& hive, const QString& subKey,
+                                                           const QString& valueName) {
+    const QStringList key = KeyComponents(subKey);
+    if (key.isEmpty()) return std::nullopt;
 
     ValueSearch search;
     search.views.append(key);
     if (const auto view = Wow64View(key)) search.views.append(*view);
     search.valueName = valueName;
     search.found.resize(search.views.size());
-    Search(file, search);
+    Search(hive, search);
 
     // The plain key wins; the 32-bit view answers where the plain key holds no such string.
-    for (const auto& text : search.found) {
-        if (!text) continue;
-        destination = *text;
-        return true;
-    }
-    return false;
+    for (const auto& text : search.found)
+        if (text) return text;
+    return std::nullopt;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QIODevice>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 constexpr int32_t HKEY_LOCAL_MACHINE_KEY = static_cast<int32_t>(0x80000002u);
 
@@ -25,6 +27,11 @@ public:
     // winePrefix: the prefix directory ($WINEPREFIX, else ~/.wine).
     explicit WineRegistryReader(QString winePrefix) : prefix_(std::move(winePrefix)) {}
     bool ReadStringValue(int32_t& rootKey, QString& subKey, QString& valueName, QString& destination) override;
+
+    // The search itself, over the text of a system.reg read line by line from hive: the text of the
+    // string value valueName of subKey (or of its 32-bit view), nullopt when there is none.
+    static std::optional<QString> FindStringValue(QIODevice& hive, const QString& subKey,
+                                                  const QString& valueName);
 
 private:
     QString prefix_;

@@ -48,6 +48,11 @@ public:
     // returns without an editor window, the program ends.
     void Main();
 
+    // The item table step of Main: fills ItemDefs and ItemCount from the item definitions file.
+    // Raises RuntimeError when the file cannot be read, a count does not fit ("Overflow") or the file
+    // holds more lines than the table has rows ("Subscript out of range").
+    void ReadItemTable();
+
     // Program-wide state.
     std::array<ItemDef, ItemTableRows> ItemDefs{};
     int32_t ItemCount = 0;
@@ -64,7 +69,6 @@ public:
 private:
     bool FindSavePath();
     bool RegistryHasSavePath();
-    void ReadItemTable();
     void LoadItemRow(const QString& line);
     void StartupFailed(const QString& description);
 
