@@ -49,6 +49,15 @@ for top in 284 308; do
   colours_of "$top" | grep -x '255 255 255' >/dev/null
 done
 
+step "the logo opens the About window; Enter closes it and the choice on slot 0 is still there"
+about_window() { xdotool search --onlyvisible --name '^About$' | head -n1; }
+pointer_to 410 $((canvas_top + 366))
+xdotool click 1
+wait_until about_window
+xdotool key Return
+wait_until bash -c "! xdotool search --onlyvisible --name '^About\$' >/dev/null"
+pixel_is "$(slot_x 0)" "$(slot_y 0)" "255 255 255"
+
 step "the Knife chosen with the keyboard and applied with a click on the large picture"
 choose_item "Kn"
 sleep 0.5
