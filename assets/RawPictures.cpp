@@ -21,6 +21,11 @@ STASHWERK_EMBED_PICTURE(stashwerk_editor_background, "editor_background.raw")
 STASHWERK_EMBED_PICTURE(stashwerk_items_small, "items_small.raw")
 STASHWERK_EMBED_PICTURE(stashwerk_items_large, "items_large.raw")
 STASHWERK_EMBED_PICTURE(stashwerk_portraits, "portraits.raw")
+STASHWERK_EMBED_PICTURE(stashwerk_about_banner, "about_banner.raw")
+STASHWERK_EMBED_PICTURE(stashwerk_editor_icon_16, "editor_icon_16.raw")
+STASHWERK_EMBED_PICTURE(stashwerk_editor_icon_32, "editor_icon_32.raw")
+STASHWERK_EMBED_PICTURE(stashwerk_about_icon_16, "about_icon_16.raw")
+STASHWERK_EMBED_PICTURE(stashwerk_about_icon_32, "about_icon_32.raw")
 
 namespace {
 
@@ -31,12 +36,18 @@ QImage Shown(const unsigned char* begin, const unsigned char* end) {
     if (size < sizeof header) return {};
     std::memcpy(&header, begin, sizeof header);
     const std::size_t tableBytes = header.colours * sizeof(QRgb);
-    if (std::memcmp(header.magic, expected.magic, sizeof header.magic) != 0 || header.colours > 256 ||
+    const bool indexed = header.pixelBytes == 1;
+    if (std::memcmp(header.magic, expected.magic, sizeof header.magic) != 0 ||
+        (indexed ? header.colours < 1 || header.colours > 256
+                 : header.colours != 0 || (header.pixelBytes != 3 && header.pixelBytes != 4)) ||
+        header.bytesPerLine < std::size_t(header.width) * header.pixelBytes ||
         size != sizeof header + tableBytes + std::size_t(header.bytesPerLine) * header.height)
         return {};
     const unsigned char* rows = begin + sizeof header + tableBytes;
-    if (header.colours == 0)
+    if (header.pixelBytes == 3)
         return QImage(rows, header.width, header.height, header.bytesPerLine, QImage::Format_RGB888);
+    if (header.pixelBytes == 4)
+        return QImage(rows, header.width, header.height, header.bytesPerLine, QImage::Format_ARGB32);
     QImage picture(rows, header.width, header.height, header.bytesPerLine, QImage::Format_Indexed8);
     QList<QRgb> table(header.colours);
     std::memcpy(table.data(), begin + sizeof header, tableBytes);
@@ -57,4 +68,19 @@ QImage LargeItemSheet() {
 }
 QImage PortraitSheet() {
     return Shown(stashwerk_portraits, stashwerk_portraits_end);
+}
+QImage AboutBanner() {
+    return Shown(stashwerk_about_banner, stashwerk_about_banner_end);
+}
+QImage EditorIcon16() {
+    return Shown(stashwerk_editor_icon_16, stashwerk_editor_icon_16_end);
+}
+QImage EditorIcon32() {
+    return Shown(stashwerk_editor_icon_32, stashwerk_editor_icon_32_end);
+}
+QImage AboutIcon16() {
+    return Shown(stashwerk_about_icon_16, stashwerk_about_icon_16_end);
+}
+QImage AboutIcon32() {
+    return Shown(stashwerk_about_icon_32, stashwerk_about_icon_32_end);
 }

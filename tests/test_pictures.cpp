@@ -11,25 +11,26 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 
-// The pictures are compiled into a static library, whose resources register only when asked to.
-static void RegisterAssets() {
-    Q_INIT_RESOURCE(assets);
-}
-
 namespace {
 
-// A picture as drawn into assets/; the executable carries some of them in another form.
+// A picture as drawn into assets/; the executable carries them in another form.
 QImage DrawnPicture(const QString& name) {
     return QImage(QString(STASHWERK_SOURCE_DIR "/assets/") + name);
 }
 
+// A picture as the executable carries it, by the name of the PNG it is made from.
 QImage LoadPicture(const QString& name) {
-    RegisterAssets();
-    return QImage(":/assets/" + name);
+    static const std::map<QString, QImage (*)()> carried = {
+        {"about_banner.png", AboutBanner},   {"editor_icon_16.png", EditorIcon16},
+        {"editor_icon_32.png", EditorIcon32}, {"about_icon_16.png", AboutIcon16},
+        {"about_icon_32.png", AboutIcon32}};
+    const auto found = carried.find(name);
+    return found == carried.end() ? QImage() : found->second();
 }
 
 // Rectangles given by their first and last pixel, as the layout is measured.
@@ -121,7 +122,7 @@ class PictureSizes : public ::testing::TestWithParam<PictureSize> {};
 
 TEST_P(PictureSizes, LoadsAtItsLaidOutSize) {
     const QImage picture = LoadPicture(GetParam().name);
-    ASSERT_FALSE(picture.isNull()) << GetParam().name << " is not in the resources";
+    ASSERT_FALSE(picture.isNull()) << GetParam().name << " is not carried";
     EXPECT_EQ(picture.size(), QSize(GetParam().width, GetParam().height));
 }
 
@@ -145,22 +146,28 @@ void PrintTo(const CarriedSheet& sheet, std::ostream* out) {
 
 class CarriedSheets : public ::testing::TestWithParam<CarriedSheet> {};
 
-// Raw pixels unpacked from the PNGs when building: every pixel the same, at the laid-out size, and
-// no more than three bytes a pixel.
+// Raw pixels unpacked from the PNGs when building: every pixel the same, transparency included, at
+// the laid-out size, and no more than three bytes a pixel where the picture is opaque.
 TEST_P(CarriedSheets, ShowExactlyThePixelsOfTheirPng) {
-    const QImage drawn = DrawnPicture(GetParam().name).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(drawn.isNull());
+    const QImage png = DrawnPicture(GetParam().name);
+    ASSERT_FALSE(png.isNull());
+    const QImage drawn = png.convertToFormat(QImage::Format_ARGB32);
     const QImage carried = GetParam().carried();
     ASSERT_EQ(carried.size(), drawn.size());
-    EXPECT_LE(carried.depth(), 24);
-    EXPECT_EQ(carried.convertToFormat(QImage::Format_RGB32), drawn);
+    EXPECT_LE(carried.depth(), png.hasAlphaChannel() ? 32 : 24);
+    EXPECT_EQ(carried.convertToFormat(QImage::Format_ARGB32), drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CarriedSheets,
                          ::testing::Values(CarriedSheet{"editor_background.png", BackgroundPicture},
                                            CarriedSheet{"items_small.png", SmallItemSheet},
                                            CarriedSheet{"items_large.png", LargeItemSheet},
-                                           CarriedSheet{"portraits.png", PortraitSheet}));
+                                           CarriedSheet{"portraits.png", PortraitSheet},
+                                           CarriedSheet{"about_banner.png", AboutBanner},
+                                           CarriedSheet{"editor_icon_16.png", EditorIcon16},
+                                           CarriedSheet{"editor_icon_32.png", EditorIcon32},
+                                           CarriedSheet{"about_icon_16.png", AboutIcon16},
+                                           CarriedSheet{"about_icon_32.png", AboutIcon32}));
 
 // ---- the background's colours ----------------------------------------------------------------------
 
