@@ -294,6 +294,19 @@ QStringList WithinDrive(const QStringList& components) {
     return kept;
 }
 
+// The components joined to start as they stand, when that names an entry (a link counts even
+// when it leads nowhere); else "".
+QString AsGiven(const QString& start, const QStringList& components) {
+    if (components.isEmpty()) return {};
+    QString joined = start;
+    for (const QString& component : components) {
+        if (component.contains(Nul)) return {};
+        joined = JoinPath(joined, component);
+    }
+    struct stat status {};
+    return ::lstat(QFile::encodeName(joined).constData(), &status) == 0 ? joined : QString();
+}
+
 }  // namespace
 
 QString FileSystem::Resolve(const QString& path) const {
@@ -302,6 +315,11 @@ QString FileSystem::Resolve(const QString& path) const {
     QString resolved = FixedStart(prefix_, rest);
     QStringList components = rest.split(LinuxSeparator, Qt::SkipEmptyParts);
     if (drivePath) components = WithinDrive(components);
+    // A trailing separator says the path names a folder; kept, so a file of that name won't open.
+    const QString trailing = rest.endsWith(LinuxSeparator) && !components.isEmpty() ? "/" : "";
+    // Most paths name an entry as they stand, and then every component does: one look-up instead
+    // of one for each component.
+    if (const QString asGiven = AsGiven(resolved, components); !asGiven.isEmpty()) return asGiven + trailing;
     bool matching = true;
     for (const QString& component : components) {
         QString name = component;
@@ -315,9 +333,7 @@ QString FileSystem::Resolve(const QString& path) const {
         }
         resolved = JoinPath(resolved, name);
     }
-    // A trailing separator says the path names a folder; kept, so a file of that name won't open.
-    if (rest.endsWith(LinuxSeparator) && !components.isEmpty()) resolved += LinuxSeparator;
-    return resolved;
+    return resolved + trailing;
 }
 
 FileSystem::Listing FileSystem::List(const QString& pattern) const {
