@@ -1,7 +1,8 @@
 // Unpacks a picture into the raw form the executable carries (RawPictureFormat.h): one byte a pixel
 // with a colour table when the picture has at most 256 colours, else three bytes a pixel, or four
-// for a picture with transparency. Each keeps every pixel exactly.
-//   raw_picture PICTURE.png OUTPUT.raw
+// for a picture with transparency; or, when asked, runs of one colour. Each keeps every pixel
+// exactly.
+//   raw_picture [--runs] PICTURE.png OUTPUT.raw
 #include "assets/RawPictureFormat.h"
 
 #include <QFile>
@@ -66,20 +67,50 @@ QByteArray Rows(const QImage& picture, const QList<QRgb>& table, int pixelBytes,
     return rows;
 }
 
+// Each row's start, counted in runs, then the runs themselves.
+QByteArray Runs(const QImage& picture) {
+    QList<uint32_t> starts;
+    QByteArray runs;
+    for (int y = 0; y < picture.height(); ++y) {
+        starts.append(static_cast<uint32_t>(runs.size() / RawRunBytes));
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width();) {
+            int length = 1;
+            while (x + length < picture.width() && length < RawLongestRun && row[x + length] == row[x])
+                ++length;
+            const char run[RawRunBytes] = {static_cast<char>(length - 1), static_cast<char>(qRed(row[x])),
+                                           static_cast<char>(qGreen(row[x])),
+                                           static_cast<char>(qBlue(row[x]))};
+            runs.append(run, RawRunBytes);
+            x += length;
+        }
+    }
+    return QByteArray(reinterpret_cast<const char*>(starts.constData()),
+                      starts.size() * qsizetype(sizeof(uint32_t))) +
+           runs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: raw_picture PICTURE OUTPUT\n");
+    const bool runs = argc == 4 && std::strcmp(argv[1], "--runs") == 0;
+    if (argc != 3 && !runs) {
+        std::fprintf(stderr, "usage: raw_picture [--runs] PICTURE OUTPUT\n");
         return 2;
     }
-    const QImage picture = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+    const char* input = argv[argc - 2];
+    const char* output = argv[argc - 1];
+    const QImage picture = QImage(QString::fromLocal8Bit(input)).convertToFormat(QImage::Format_ARGB32);
     if (picture.isNull() || picture.width() > UINT16_MAX || picture.height() > UINT16_MAX) {
-        std::fprintf(stderr, "raw_picture: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "raw_picture: cannot read %s\n", input);
         return 1;
     }
-    const QList<QRgb> table = ColourTable(picture);
-    const int pixelBytes = !table.isEmpty() ? 1 : IsOpaque(picture) ? 3 : 4;
+    if (runs && !IsOpaque(picture)) {
+        std::fprintf(stderr, "raw_picture: %s has transparency, which runs do not keep\n", input);
+        return 1;
+    }
+    const QList<QRgb> table = runs ? QList<QRgb>() : ColourTable(picture);
+    const int pixelBytes = runs ? 0 : !table.isEmpty() ? 1 : IsOpaque(picture) ? 3 : 4;
     RawPictureHeader header;
     header.width = static_cast<uint16_t>(picture.width());
     header.height = static_cast<uint16_t>(picture.height());
@@ -89,10 +120,10 @@ int main(int argc, char** argv) {
 
     QByteArray raw(reinterpret_cast<const char*>(&header), sizeof header);
     raw.append(reinterpret_cast<const char*>(table.constData()), table.size() * qsizetype(sizeof(QRgb)));
-    raw.append(Rows(picture, table, pixelBytes, header.bytesPerLine));
-    QFile out(QString::fromLocal8Bit(argv[2]));
+    raw.append(runs ? Runs(picture) : Rows(picture, table, pixelBytes, header.bytesPerLine));
+    QFile out(QString::fromLocal8Bit(output));
     if (!out.open(QIODevice::WriteOnly) || out.write(raw) != raw.size() || !out.flush()) {
-        std::fprintf(stderr, "raw_picture: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "raw_picture: cannot write %s\n", output);
         out.remove();
         return 1;
     }

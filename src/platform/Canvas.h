@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/Picture.h"
 #include "platform/Colors.h"
 
 #include <QFont>
@@ -39,7 +40,7 @@ public:
     QImage& Image() { return image_; }
 
     // Places a picture unscaled at the top-left corner, cut off at the edges.
-    void SetPicture(const QImage& picture);
+    void SetPicture(const Picture& picture);
 
     void SetFontName(const QString& name);
     void SetFontSize(double points);
@@ -70,7 +71,7 @@ public:
     // Copies a width x height rectangle of a sheet at (sourceX, sourceY) to (x, y), pixel for pixel.
     // Nothing outside the sheet is read: destination pixels whose source lies outside it are left
     // as they are.
-    void BitBlt(int x, int y, int width, int height, const QImage& sheet, int sourceX, int sourceY);
+    void BitBlt(int x, int y, int width, int height, const Picture& sheet, int sourceX, int sourceY);
 
     // Called after each drawing, so that the window showing the canvas repaints.
     std::function<void()> Changed;
