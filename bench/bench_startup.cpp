@@ -103,4 +103,21 @@ BENCHMARK(BM_FillSaveList)
     ->Arg(ThirtyThousandSaves)
     ->Unit(benchmark::kMillisecond);
 
+// The same names added in one go, as start-up fills the list.
+void BM_FillSaveListAtOnce(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    QStringList names;
+    for (int i = 0; i < count; ++i) names << SaveFolder::SaveName(i, count);
+    for (auto _ : state) {
+        DropDownList list(nullptr, true);
+        list.AddItems(names);
+        benchmark::DoNotOptimize(list.ListCount());
+    }
+}
+BENCHMARK(BM_FillSaveListAtOnce)
+    ->Arg(ManySaves)
+    ->Arg(TenThousandSaves)
+    ->Arg(ThirtyThousandSaves)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,9 +1,12 @@
 // Process entry: makes the Qt application and the real platform services, runs start-up, then the
 // event loop while the editor window is open.
+#include "platform/Canvas.h"
 #include "platform/Platform.h"
 #include "startup/MGlobal.h"
 
 #include <QApplication>
+
+#include <thread>
 
 int main(int argc, char** argv) {
     // The whole command line is the save directory, so Qt gets none of it.
@@ -12,6 +15,9 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    // Reading the installed fonts takes milliseconds that the first text would wait for; it runs
+    // beside start-up instead, and a text that needs the fonts sooner waits until they are read.
+    const std::jthread fontSetUp(PrepareFonts);
     QApplication::setApplicationName(Application::Title());
 
     QtMessageBoxes messages;

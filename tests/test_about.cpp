@@ -61,7 +61,8 @@ TEST_F(AboutTest, BannerFillsTheTopOfTheWindow) {
     frmAbout about(globals);
     about.show();
     const QImage shot = about.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage banner = QImage(":/assets/about_banner.png").convertToFormat(QImage::Format_RGB32);
+    const QImage banner =
+        QImage(STASHWERK_SOURCE_DIR "/assets/about_banner.png").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(banner.size(), QSize(400, 98));
     for (int y = 0; y < 98; y += 7)
         for (int x = 0; x < 400; x += 13) ASSERT_EQ(shot.pixel(x, y), banner.pixel(x, y)) << x << "," << y;

@@ -4,6 +4,7 @@
 #include "support/CaseNames.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QLocale>
 #include <QTest>
 #include <QWheelEvent>
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -201,6 +204,68 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Zed", "élise", "Banana", "apple"},
                                 {"apple", "Banana", "élise", "Zed"}}),
     CaseName<OrderCase>);
+
+// Texts of printable ASCII in English are placed without the collator, by their characters'
+// ranks; the collator's own order is the yardstick. Every text of one and two such characters,
+// and longer ones that share their starts, in an order that is no order.
+class RankedOrder : public ::testing::TestWithParam<QLocale> {
+  protected:
+    UserLocale locale{GetParam()};
+    QWidget window;
+};
+
+QStringList PrintableTexts() {
+    QStringList texts;
+    for (char16_t first = 0x20; first < 0x7F; ++first) {
+        texts << QString(QChar(first));
+        for (char16_t second = 0x20; second < 0x7F; ++second) texts << QString(QChar(first)) + QChar(second);
+    }
+    texts << "Claire 00012" << "claire 0001" << "Claire 0001 " << "Leon-A" << "leon_a" << "Leon.a" << "LEON A";
+    // Scattered, so that equal texts meet out of any order the characters have.
+    QStringList scattered;
+    for (qsizetype i = 0; i < texts.size(); ++i) scattered << texts[(i * 7919) % texts.size()];
+    return scattered;
+}
+
+QStringList InCollatorOrder(QStringList texts) {
+    const QLocale user;
+    QCollator collator(user.language() == QLocale::C ? QLocale(QLocale::English) : user);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(texts.begin(), texts.end(),
+                     [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    return texts;
+}
+
+QStringList Shown(const DropDownList& list) {
+    QStringList shown;
+    for (int i = 0; i < list.ListCount(); ++i) shown << list.List(i);
+    return shown;
+}
+
+TEST_P(RankedOrder, IsTheCollatorsOrder) {
+    const QStringList texts = PrintableTexts();
+    DropDownList list(&window, true);
+    list.AddItems(texts);
+    EXPECT_EQ(Shown(list), InCollatorOrder(texts));
+}
+
+TEST_P(RankedOrder, GivesWayToTheCollatorForTheFirstTextItDoesNotCover) {
+    DropDownList list(&window, true);
+    QStringList added = {"Zed", "ab", "Emil", "emil"};
+    list.AddItems(added);
+    list.SetListIndex(1);
+    for (const QString& text : {QString("Élise"), QString("\tTab"), QString("ez")}) {
+        list.AddItem(text);
+        added << text;
+        EXPECT_EQ(list.List(list.NewIndex()), text);
+    }
+    EXPECT_EQ(Shown(list), InCollatorOrder(added));
+    EXPECT_EQ(list.List(list.ListIndex()), "Emil") << "the chosen entry stays chosen";
+}
+
+INSTANTIATE_TEST_SUITE_P(English, RankedOrder,
+                         ::testing::Values(QLocale(QLocale::English), QLocale("en_GB"), QLocale::c()),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(ListTest, AddingAllAtOnceKeepsTheChosenEntryAndRaisesNothing) {
     sorted.AddItem("m");

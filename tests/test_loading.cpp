@@ -383,7 +383,7 @@ TEST_P(LoadingCostumeTest, TheCodeChoosesListCaptionAndPortrait) {
 
     if (c.portrait <= 4)
         EXPECT_EQ(Area(form().canvas().Image(), 22, 88, 78, 80),
-                  Area(form().picChars, c.portrait * 78, 0, 78, 80));
+                  Area(form().picChars.ToImage(), c.portrait * 78, 0, 78, 80));
     EXPECT_TRUE(Messages().empty());
 }
 

@@ -11,25 +11,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
-
-// The pictures are compiled into a static library, whose resources register only when asked to.
-static void RegisterAssets() {
-    Q_INIT_RESOURCE(assets);
-}
+#include <utility>
+#include <vector>
 
 namespace {
 
-// A picture as drawn into assets/; the executable carries some of them in another form.
+// A picture as drawn into assets/; the executable carries them in another form.
 QImage DrawnPicture(const QString& name) {
     return QImage(QString(STASHWERK_SOURCE_DIR "/assets/") + name);
 }
 
+// A picture as the executable carries it, by the name of the PNG it is made from.
 QImage LoadPicture(const QString& name) {
-    RegisterAssets();
-    return QImage(":/assets/" + name);
+    static const std::map<QString, QImage (*)()> carried = {{"about_banner.png", AboutBanner},
+                                                            {"editor_icon_16.png", EditorIcon16},
+                                                            {"editor_icon_32.png", EditorIcon32},
+                                                            {"about_icon_16.png", AboutIcon16},
+                                                            {"about_icon_32.png", AboutIcon32}};
+    const auto found = carried.find(name);
+    return found == carried.end() ? QImage() : found->second();
 }
 
 // Rectangles given by their first and last pixel, as the layout is measured.
@@ -121,7 +126,7 @@ class PictureSizes : public ::testing::TestWithParam<PictureSize> {};
 
 TEST_P(PictureSizes, LoadsAtItsLaidOutSize) {
     const QImage picture = LoadPicture(GetParam().name);
-    ASSERT_FALSE(picture.isNull()) << GetParam().name << " is not in the resources";
+    ASSERT_FALSE(picture.isNull()) << GetParam().name << " is not carried";
     EXPECT_EQ(picture.size(), QSize(GetParam().width, GetParam().height));
 }
 
@@ -134,9 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureSizes,
 
 // ---- the pictures the executable carries as raw pixels ---------------------------------------------
 
+// The pictures the editor copies from, as the executable carries them.
 struct CarriedSheet {
     const char* name;
-    QImage (*carried)();
+    Picture (*carried)();
 };
 
 void PrintTo(const CarriedSheet& sheet, std::ostream* out) {
@@ -145,15 +151,15 @@ void PrintTo(const CarriedSheet& sheet, std::ostream* out) {
 
 class CarriedSheets : public ::testing::TestWithParam<CarriedSheet> {};
 
-// Raw pixels unpacked from the PNGs when building: every pixel the same, at the laid-out size, and
-// no more than three bytes a pixel.
+// Unpacked from the PNGs when building: every pixel the same, at the laid-out size, and no more
+// than three bytes a pixel.
 TEST_P(CarriedSheets, ShowExactlyThePixelsOfTheirPng) {
     const QImage drawn = DrawnPicture(GetParam().name).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(drawn.isNull());
-    const QImage carried = GetParam().carried();
-    ASSERT_EQ(carried.size(), drawn.size());
-    EXPECT_LE(carried.depth(), 24);
-    EXPECT_EQ(carried.convertToFormat(QImage::Format_RGB32), drawn);
+    const Picture carried = GetParam().carried();
+    ASSERT_EQ(QSize(carried.width(), carried.height()), drawn.size());
+    EXPECT_LE(carried.Bytes(), 3u * drawn.width() * drawn.height());
+    EXPECT_EQ(carried.ToImage(), drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CarriedSheets,
@@ -161,6 +167,54 @@ INSTANTIATE_TEST_SUITE_P(Pictures, CarriedSheets,
                                            CarriedSheet{"items_small.png", SmallItemSheet},
                                            CarriedSheet{"items_large.png", LargeItemSheet},
                                            CarriedSheet{"portraits.png", PortraitSheet}));
+
+// A copy of a stretch of a row reads the same colours from a picture of runs as from its pixels:
+// stretches that start and end inside runs, at their edges, and a whole row.
+TEST(CarriedSheets, GiveEveryStretchOfARowAsThePixelsHaveIt) {
+    const Picture carried = LargeItemSheet();
+    const QImage drawn = DrawnPicture("items_large.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(carried.isNull());
+    std::vector<QRgb> buffer(static_cast<std::size_t>(drawn.width()));
+    for (const int y : {0, 70, 1000, drawn.height() - 1}) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (const auto& [x, count] :
+             {std::pair{0, drawn.width()}, {0, 1}, {215, 2}, {432, 216}, {2159, 1}, {1000, 37}, {1, 2158}}) {
+            const QRgb* row = carried.Row(x, y, count, buffer.data());
+            EXPECT_TRUE(std::equal(row, row + count, pixels + x))
+                << "row " << y << " from " << x << ", " << count;
+        }
+    }
+}
+
+// The other pictures keep their pixels, transparency included, and no more than three bytes a
+// pixel where the picture is opaque.
+struct CarriedImage {
+    const char* name;
+    QImage (*carried)();
+};
+
+void PrintTo(const CarriedImage& image, std::ostream* out) {
+    *out << image.name;
+}
+
+class CarriedImages : public ::testing::TestWithParam<CarriedImage> {};
+
+TEST_P(CarriedImages, ShowExactlyThePixelsOfTheirPng) {
+    const QImage png = DrawnPicture(GetParam().name);
+    ASSERT_FALSE(png.isNull());
+    const QImage drawn = png.convertToFormat(QImage::Format_ARGB32);
+    const QImage carried = GetParam().carried();
+    ASSERT_EQ(carried.size(), drawn.size());
+    EXPECT_LE(carried.depth(), png.hasAlphaChannel() ? 32 : 24);
+    EXPECT_EQ(carried.convertToFormat(QImage::Format_ARGB32), drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, CarriedImages,
+                         ::testing::Values(CarriedImage{"about_banner.png", AboutBanner},
+                                           CarriedImage{"editor_icon_16.png", EditorIcon16},
+                                           CarriedImage{"editor_icon_32.png", EditorIcon32},
+                                           CarriedImage{"about_icon_16.png", AboutIcon16},
+                                           CarriedImage{"about_icon_32.png", AboutIcon32}));
 
 // ---- the background's colours ----------------------------------------------------------------------
 

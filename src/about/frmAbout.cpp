@@ -3,9 +3,12 @@
 #include "platform/Canvas.h"
 #include "startup/MGlobal.h"
 
+#include "assets/RawPictures.h"
+
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 
 namespace {
@@ -33,7 +36,6 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, con
 }  // namespace
 
 frmAbout::frmAbout(const MGlobal& globals, QWidget* owner) : QDialog(owner), g(globals) {
-    Q_INIT_RESOURCE(assets);
     setAttribute(Qt::WA_DeleteOnClose);
     // A fixed dialog that stays out of the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -43,10 +45,10 @@ frmAbout::frmAbout(const MGlobal& globals, QWidget* owner) : QDialog(owner), g(g
     font.setStyleStrategy(QFont::PreferDefault);
     setFont(font);
     QIcon icon;
-    icon.addFile(":/assets/about_icon_16.png", QSize(16, 16));
-    icon.addFile(":/assets/about_icon_32.png", QSize(32, 32));
+    icon.addPixmap(QPixmap::fromImage(AboutIcon16()));
+    icon.addPixmap(QPixmap::fromImage(AboutIcon32()));
     setWindowIcon(icon);
-    banner_ = QImage(":/assets/about_banner.png");
+    banner_ = AboutBanner();
 
     Label1 = MakeLabel(this, 4, 104, 393, 41, Qt::black);
     Label1->setText(CreditsText);

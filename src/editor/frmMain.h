@@ -73,9 +73,9 @@ public:
     DropDownList* cboCostume = nullptr;
 
     // The hidden picture sheets that item pictures and portraits are copied from.
-    QImage picItems;   // 10 x 10 cells of 80 x 60
-    QImage picItemsL;  // 10 x 10 cells of 216 x 136
-    QImage picChars;   // 5 cells of 78 x 80
+    Picture picItems;   // 10 x 10 cells of 80 x 60
+    Picture picItemsL;  // 10 x 10 cells of 216 x 136
+    Picture picChars;   // 5 cells of 78 x 80
 
     // --- Form state --------------------------------------------------------------------------
     QString CurrentFile;

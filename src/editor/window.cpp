@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 
 namespace {
 
@@ -55,15 +56,14 @@ frmMain::frmMain(MGlobal& globals) : g(globals), ItemDefs(globals.ItemDefs), Slo
 frmMain::~frmMain() = default;
 
 void frmMain::CreateControls() {
-    Q_INIT_RESOURCE(assets);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     setFont(ControlFont());
     SetColours(this, WindowGrey, 0x000000);
     QIcon icon;
-    icon.addFile(":/assets/editor_icon_16.png", QSize(16, 16));
-    icon.addFile(":/assets/editor_icon_32.png", QSize(32, 32));
+    icon.addPixmap(QPixmap::fromImage(EditorIcon16()));
+    icon.addPixmap(QPixmap::fromImage(EditorIcon32()));
     setWindowIcon(icon);
 
     picMain = Place(new PictureBox(this, CanvasWidth, CanvasHeight), 0, CanvasTop, CanvasWidth, CanvasHeight);

@@ -3,6 +3,7 @@
 #include "platform/PlainText.h"
 
 #include <QCursor>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -27,41 +28,6 @@ QString InstalledFamily(const QString& name) {
 
 int Whole(double v) { return static_cast<int>(std::lround(v)); }
 
-// Reads a picture's rows as 32-bit colours, a stretch at a time: in place for 32-bit pictures, and
-// converted one stretch at a time for the compact forms the pictures are kept in, so that a copy
-// from a sheet never converts more than it reads.
-class RowReader {
-public:
-    RowReader(const QImage& picture, int count)
-        : picture_(picture), table_(picture.colorTable()), row_(picture.format() == QImage::Format_RGB32 ? 0 : count) {}
-
-    const QRgb* Read(int x, int y) const {
-        const uchar* line = picture_.constScanLine(y);
-        switch (picture_.format()) {
-            case QImage::Format_RGB32:
-                return reinterpret_cast<const QRgb*>(line) + x;
-            case QImage::Format_RGB888:
-                for (std::size_t i = 0; i < row_.size(); ++i) {
-                    const uchar* p = line + 3 * (x + i);
-                    row_[i] = qRgb(p[0], p[1], p[2]);
-                }
-                return row_.data();
-            case QImage::Format_Indexed8:
-                for (std::size_t i = 0; i < row_.size(); ++i) row_[i] = table_.value(line[x + i]) | 0xFF000000u;
-                return row_.data();
-            default:
-                for (std::size_t i = 0; i < row_.size(); ++i)
-                    row_[i] = picture_.pixel(x + static_cast<int>(i), y) | 0xFF000000u;
-                return row_.data();
-        }
-    }
-
-private:
-    const QImage& picture_;
-    const QList<QRgb> table_;
-    mutable std::vector<QRgb> row_;
-};
-
 }  // namespace
 
 QFont MappedFont(const QString& name, double pointSize, bool bold) {
@@ -71,6 +37,15 @@ QFont MappedFont(const QString& name, double pointSize, bool bold) {
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+void PrepareFonts() {
+    QFontDatabase::families();
+    // The fallbacks are kept for every thread; the fonts loaded here to find them are this
+    // thread's own. Measured on an image, so that no screen is asked from this thread.
+    const QImage device(1, 1, QImage::Format_RGB32);
+    for (const QFont& font : {QFont(), MappedFont("MS Sans Serif", 8, false), MappedFont("Symbol", 8, false)})
+        QFontMetrics(font, &device).height();
 }
 
 QString SymbolFontText(const QString& text) {
@@ -88,7 +63,7 @@ Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB
     image_.setDotsPerMeterY(DotsPerMeterAt96Dpi);
 }
 
-void Canvas::SetPicture(const QImage& picture) { BitBlt(0, 0, picture.width(), picture.height(), picture, 0, 0); }
+void Canvas::SetPicture(const Picture& picture) { BitBlt(0, 0, picture.width(), picture.height(), picture, 0, 0); }
 
 void Canvas::SetFontName(const QString& name) { fontName_ = name; }
 void Canvas::SetFontSize(double points) { fontSize_ = points; }
@@ -170,7 +145,7 @@ void Canvas::FilledBox(int x1, int y1, int x2, int y2, ColorValue color) {
     NotifyChanged();
 }
 
-void Canvas::BitBlt(int x, int y, int width, int height, const QImage& sheet, int sourceX, int sourceY) {
+void Canvas::BitBlt(int x, int y, int width, int height, const Picture& sheet, int sourceX, int sourceY) {
     // The part of the rectangle whose source lies inside the sheet and whose destination lies
     // inside the canvas; nothing else is read or written.
     const int left = std::max({0, -sourceX, -x});
@@ -178,9 +153,9 @@ void Canvas::BitBlt(int x, int y, int width, int height, const QImage& sheet, in
     const int top = std::max({0, -sourceY, -y});
     const int bottom = std::min({height, sheet.height() - sourceY, image_.height() - y});
     if (left < right && top < bottom) {
-        const RowReader rows(sheet, right - left);
+        std::vector<QRgb> buffer(static_cast<std::size_t>(right - left));
         for (int j = top; j < bottom; ++j) {
-            const QRgb* from = rows.Read(sourceX + left, sourceY + j);
+            const QRgb* from = sheet.Row(sourceX + left, sourceY + j, right - left, buffer.data());
             auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y + j)) + x + left;
             if (std::equal(from, from + (right - left), to)) continue;
             std::copy(from, from + (right - left), to);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/Picture.h"
 #include "platform/Colors.h"
 
 #include <QFont>
@@ -18,6 +19,11 @@
 // "MS Sans Serif" to Liberation Sans, "Symbol" to DejaVu Sans. Text is drawn without antialiasing.
 QFont MappedFont(const QString& name, double pointSize, bool bold);
 
+// Reads the installed fonts and looks up the fallback fonts of the families the program's fonts map
+// to, which Qt otherwise does when the first text needs them. It may run on another thread while
+// the windows are made: Qt's font database guards itself, so text that needs it meanwhile waits.
+void PrepareFonts();
+
 // Text in the "Symbol" font is in that font's own encoding; this gives the Unicode characters
 // that show it (&HA5 is the infinity sign).
 QString SymbolFontText(const QString& text);
@@ -34,7 +40,7 @@ public:
     QImage& Image() { return image_; }
 
     // Places a picture unscaled at the top-left corner, cut off at the edges.
-    void SetPicture(const QImage& picture);
+    void SetPicture(const Picture& picture);
 
     void SetFontName(const QString& name);
     void SetFontSize(double points);
@@ -65,7 +71,7 @@ public:
     // Copies a width x height rectangle of a sheet at (sourceX, sourceY) to (x, y), pixel for pixel.
     // Nothing outside the sheet is read: destination pixels whose source lies outside it are left
     // as they are.
-    void BitBlt(int x, int y, int width, int height, const QImage& sheet, int sourceX, int sourceY);
+    void BitBlt(int x, int y, int width, int height, const Picture& sheet, int sourceX, int sourceY);
 
     // Called after each drawing, so that the window showing the canvas repaints.
     std::function<void()> Changed;

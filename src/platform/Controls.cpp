@@ -18,7 +18,7 @@ class ListModel : public QAbstractListModel {
   public:
     struct Entry {
         QString text;
-        QCollatorSortKey key;
+        SortKey key;
         int32_t data = 0;
     };
 
@@ -26,6 +26,8 @@ class ListModel : public QAbstractListModel {
 
     const std::vector<Entry>& Entries() const { return entries_; }
     int32_t& Data(int index) { return entries_[index].data; }
+    // Where the entries go is not what the view shows, so changing it signals nothing.
+    SortKey& Key(int index) { return entries_[index].key; }
 
     void Insert(int position, Entry entry) {
         beginInsertRows({}, position, position);
@@ -58,18 +60,11 @@ namespace {
 
 using Entry = ListModel::Entry;
 
-// The C locale has no collation of its own (Qt compares its code points, letter case included);
-// its users get the common order that English uses.
-QLocale CollationLocale() {
-    const QLocale user;
-    return user.language() == QLocale::C ? QLocale(QLocale::English) : user;
-}
-
-bool KeyBefore(const QCollatorSortKey& key, const Entry& entry) {
+bool KeyBefore(const SortKey& key, const Entry& entry) {
     return key.compare(entry.key) < 0;
 }
 
-bool EntryBeforeKey(const Entry& entry, const QCollatorSortKey& key) {
+bool EntryBeforeKey(const Entry& entry, const SortKey& key) {
     return entry.key.compare(key) < 0;
 }
 
@@ -80,9 +75,8 @@ bool EntryBefore(const Entry& a, const Entry& b) {
 }  // namespace
 
 DropDownList::DropDownList(QWidget* parent, bool sorted)
-    : QComboBox(parent), sorted_(sorted), collator_(CollationLocale()), entries_(new ListModel(this)) {
+    : QComboBox(parent), sorted_(sorted), entries_(new ListModel(this)) {
     setEditable(false);
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
     setModel(entries_);
     // The wheel must not give the list the focus: a list without it ignores the wheel.
     setFocusPolicy(Qt::StrongFocus);
@@ -92,7 +86,8 @@ DropDownList::DropDownList(QWidget* parent, bool sorted)
 }
 
 void DropDownList::AddItem(const QString& text) {
-    Entry entry{text, collator_.sortKey(text)};
+    PrepareKeys({text});
+    Entry entry{text, Key(text)};
     const auto& entries = entries_->Entries();
     // After every entry that sorts equal, so that equal entries keep the order of adding.
     const int position =
@@ -113,12 +108,13 @@ void DropDownList::AddItems(const QStringList& texts) {
     if (texts.isEmpty()) return;
     std::vector<Entry> added;
     added.reserve(texts.size());
-    for (const QString& text : texts) added.push_back({text, collator_.sortKey(text)});
+    PrepareKeys(texts);
+    for (const QString& text : texts) added.push_back({text, Key(text)});
     const std::vector<Entry>& entries = entries_->Entries();
     std::vector<Entry> merged;
     merged.reserve(entries.size() + added.size());
     if (sorted_) {
-        const QCollatorSortKey lastKey = added.back().key;
+        const SortKey lastKey = added.back().key;
         // Each added entry goes after the entries that sort equal to it and were there before
         // (a stable merge), and after those added before it (a stable sort).
         std::stable_sort(added.begin(), added.end(), EntryBefore);
@@ -141,6 +137,20 @@ void DropDownList::AddItems(const QStringList& texts) {
     const QSignalBlocker blocker(this);
     entries_->Replace(std::move(merged));
     setCurrentIndex(index_);
+}
+
+void DropDownList::PrepareKeys(const QStringList& texts) {
+    if (!sorted_ || !ranked_) return;
+    if (std::all_of(texts.begin(), texts.end(), [this](const QString& text) { return order_.Ranked(text); }))
+        return;
+    // The entries keep their places: ranks order them as the collator does.
+    ranked_ = false;
+    for (int i = 0; i < ListCount(); ++i) entries_->Key(i) = order_.CollatorKey(entries_->Entries()[i].text);
+}
+
+SortKey DropDownList::Key(const QString& text) {
+    if (!sorted_) return {};
+    return ranked_ ? order_.RankKey(text) : order_.CollatorKey(text);
 }
 
 int32_t DropDownList::ItemData(int index) const {

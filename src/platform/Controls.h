@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/ListOrder.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,8 +22,8 @@
 class ListModel;
 
 // A drop-down list that takes no typing. Each entry carries a 32-bit item value. A sorted list puts
-// each new entry at its place in the user's alphabetical order (QCollator for the user's locale),
-// letter case ignored; an entry equal to others goes after them. No entry is chosen until code or
+// each new entry at its place in the user's alphabetical order (ListOrder for the user's locale at
+// the list's making), letter case ignored; an entry equal to others goes after them. No entry is chosen until code or
 // the user chooses one (ListIndex -1). The mouse wheel turns through the entries only while the
 // list has the focus, so that scrolling over the window changes nothing.
 class DropDownList : public QComboBox {
@@ -54,11 +55,15 @@ protected:
 private:
     void SetIndexSilently(int index);
     void OnUserChoice(int index);
+    // Makes the keys of the entries and of the texts about to be added of one kind.
+    void PrepareKeys(const QStringList& texts);
+    SortKey Key(const QString& text);
 
     bool sorted_;
     int index_ = -1;
     int newIndex_ = -1;
-    QCollator collator_;
+    ListOrder order_;
+    bool ranked_ = true;  // the entries are placed by ranks
     ListModel* entries_;  // what the list shows, in its order; owned by the list
 };
 

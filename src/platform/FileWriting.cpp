@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -68,12 +69,24 @@ QByteArray DirectoryOf(const QByteArray& path) {
     return path.left(slash);
 }
 
+// The file as it stands before it is replaced; exists is false for a file removed since it was
+// loaded, whose folder is still there.
+struct ExistingFile {
+    bool exists = false;
+    struct stat status {};
+};
+
 // The file that a path names in the end: symbolic links are followed to a target, which need not
-// exist (writing through a link whose file was removed creates that file).
-QByteArray FinalTarget(QByteArray path) {
+// exist (writing through a link whose file was removed creates that file). found is set to what
+// the last look-up saw of the target when it is there, so that it need not be looked up again.
+QByteArray FinalTarget(QByteArray path, std::optional<struct stat>& found) {
     for (int depth = 0; depth <= MaxLinkDepth; ++depth) {
         struct stat status {};
-        if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        if (::lstat(path.constData(), &status) != 0) return path;
+        if (!S_ISLNK(status.st_mode)) {
+            found = status;
+            return path;
+        }
         QByteArray target(PATH_MAX, '\0');
         const ssize_t length = ::readlink(path.constData(), target.data(), target.size());
         if (length < 0) Fail(errno);
@@ -84,16 +97,11 @@ QByteArray FinalTarget(QByteArray path) {
     Fail(ELOOP);
 }
 
-// The file as it stands before it is replaced; exists is false for a file removed since it was
-// loaded, whose folder is still there.
-struct ExistingFile {
-    bool exists = false;
-    struct stat status {};
-};
-
-ExistingFile Inspect(const QByteArray& target) {
+ExistingFile Inspect(const QByteArray& target, const std::optional<struct stat>& found) {
     ExistingFile current;
-    if (::stat(target.constData(), &current.status) != 0) {
+    if (found) {
+        current.status = *found;
+    } else if (::stat(target.constData(), &current.status) != 0) {
         const int error = errno;
         struct stat folder {};
         if (error == ENOENT && ::stat(DirectoryOf(target).constData(), &folder) == 0 &&
@@ -164,12 +172,14 @@ class TemporaryFile {
     // The permission bits of the file it replaces, or those of a newly created file. Only root
     // may give a file to another owner; anyone else's new file stays their own.
     void TakeAttributes(const ExistingFile& current) {
-        mode_t mode = NewFileMode & ~CurrentUmask();
+        mode_t mode = 0;
         if (current.exists) {
             if (::fchown(fd_, current.status.st_uid, current.status.st_gid) != 0) {
                 // kept as the user's own, as explained above
             }
             mode = current.status.st_mode & PermissionBits;
+        } else {
+            mode = NewFileMode & ~CurrentUmask();
         }
         if (::fchmod(fd_, mode) != 0) Fail(errno);
     }
@@ -216,25 +226,18 @@ class TemporaryFile {
     bool renamed_ = false;
 };
 
-// Makes the rename itself last. The file has been replaced by then, so a failure here is not
-// reported as the write's.
-void SyncFolder(const QByteArray& folder) {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 void FileSystem::WriteOver(const QString& path, const QByteArray& content) const {
-    const QByteArray target = FinalTarget(QFile::encodeName(Resolve(path)));
-    const ExistingFile current = Inspect(target);
+    std::optional<struct stat> found;
+    const QByteArray target = FinalTarget(QFile::encodeName(Resolve(path)), found);
+    const ExistingFile current = Inspect(target, found);
     const QByteArray whole = content + BytesBeyond(target, current, content.size());
     TemporaryFile temporary(DirectoryOf(target), writeFault_);
     temporary.TakeAttributes(current);
     temporary.Write(whole);
     temporary.Flush();
+    // The folder is not flushed after the rename, as QSaveFile does not: a crash before the system
+    // writes the folder out leaves the old file or the new one, each whole.
     temporary.RenameOver(target);
-    SyncFolder(DirectoryOf(target));
 }

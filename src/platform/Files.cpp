@@ -3,16 +3,17 @@
 #include "platform/RuntimeError.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <vector>
 
 namespace {
 
@@ -74,34 +75,70 @@ QString EntryMatchingCase(const QString& directory, const QString& name) {
     return {};
 }
 
-// "*" stands for any run of characters (also none), "?" for exactly one; letter case is ignored.
-bool WildcardMatches(const QString& pattern, const QString& name) {
-    qsizetype p = 0;
-    qsizetype n = 0;
-    qsizetype starAt = -1;   // the pattern position after the last "*" seen
-    qsizetype starName = 0;  // the name position that "*" has swallowed up to
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
-            starAt = ++p;
-            starName = n;
-        } else if (p < pattern.size() &&
-                   (pattern[p] == '?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
-            ++p;
-            ++n;
-        } else if (starAt >= 0) {
-            p = starAt;
-            n = ++starName;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
+// Letter case ignored as the system compares names; most names are plain ASCII, folded at once.
+char16_t Folded(QChar c) {
+    const char16_t unit = c.unicode();
+    if (unit < 0x80) return unit >= 'A' && unit <= 'Z' ? unit - 'A' + 'a' : unit;
+    return c.toCaseFolded().unicode();
 }
 
-bool IsOrdinaryFile(const QFileInfo& entry) {
-    // isFile() follows symlinks, so a link to a regular file counts and a link to a folder does not.
-    return entry.isFile() && !entry.fileName().startsWith('.');
+// "*" stands for any run of characters (also none), "?" for exactly one; letter case is ignored.
+class Wildcard {
+  public:
+    explicit Wildcard(const QString& pattern) {
+        folded_.reserve(pattern.size());
+        for (const QChar c : pattern) folded_.push_back(Folded(c));
+    }
+
+    bool Matches(const QString& name) const {
+        const auto size = static_cast<qsizetype>(folded_.size());
+        qsizetype p = 0;
+        qsizetype n = 0;
+        qsizetype starAt = -1;   // the pattern position after the last "*" seen
+        qsizetype starName = 0;  // the name position that "*" has swallowed up to
+        while (n < name.size()) {
+            if (p < size && folded_[p] == '*') {
+                starAt = ++p;
+                starName = n;
+            } else if (p < size && (folded_[p] == '?' || folded_[p] == Folded(name[n]))) {
+                ++p;
+                ++n;
+            } else if (starAt >= 0) {
+                p = starAt;
+                n = ++starName;
+            } else {
+                return false;
+            }
+        }
+        while (p < size && folded_[p] == '*') ++p;
+        return p == size;
+    }
+
+  private:
+    std::vector<char16_t> folded_;
+};
+
+// The names of the ordinary files in a folder that match the wildcard, in the folder's own order:
+// regular files and links to them (followed, so a link to a folder or to nothing does not count),
+// no hidden names. The folder gives each entry's type with its name; only links and entries of
+// unknown type are looked up, so a large folder lists quickly.
+QStringList OrdinaryFileNames(const QString& directory, const Wildcard& wildcard) {
+    QStringList names;
+    DIR* folder = ::opendir(QFile::encodeName(directory).constData());
+    if (!folder) return names;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (entry->d_name[0] == '.') continue;
+        bool ordinary = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            ordinary = ::fstatat(::dirfd(folder), entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+        }
+        if (!ordinary) continue;
+        QString name = QFile::decodeName(entry->d_name);
+        if (wildcard.Matches(name)) names.append(std::move(name));
+    }
+    ::closedir(folder);
+    return names;
 }
 
 QString DecodeWindows1252(const QByteArray& bytes) {
@@ -257,6 +294,19 @@ QStringList WithinDrive(const QStringList& components) {
     return kept;
 }
 
+// The components joined to start as they stand, when that names an entry (a link counts even
+// when it leads nowhere); else "".
+QString AsGiven(const QString& start, const QStringList& components) {
+    if (components.isEmpty()) return {};
+    QString joined = start;
+    for (const QString& component : components) {
+        if (component.contains(Nul)) return {};
+        joined = JoinPath(joined, component);
+    }
+    struct stat status {};
+    return ::lstat(QFile::encodeName(joined).constData(), &status) == 0 ? joined : QString();
+}
+
 }  // namespace
 
 QString FileSystem::Resolve(const QString& path) const {
@@ -265,6 +315,11 @@ QString FileSystem::Resolve(const QString& path) const {
     QString resolved = FixedStart(prefix_, rest);
     QStringList components = rest.split(LinuxSeparator, Qt::SkipEmptyParts);
     if (drivePath) components = WithinDrive(components);
+    // A trailing separator says the path names a folder; kept, so a file of that name won't open.
+    const QString trailing = rest.endsWith(LinuxSeparator) && !components.isEmpty() ? "/" : "";
+    // Most paths name an entry as they stand, and then every component does: one look-up instead
+    // of one for each component.
+    if (const QString asGiven = AsGiven(resolved, components); !asGiven.isEmpty()) return asGiven + trailing;
     bool matching = true;
     for (const QString& component : components) {
         QString name = component;
@@ -278,9 +333,7 @@ QString FileSystem::Resolve(const QString& path) const {
         }
         resolved = JoinPath(resolved, name);
     }
-    // A trailing separator says the path names a folder; kept, so a file of that name won't open.
-    if (rest.endsWith(LinuxSeparator) && !components.isEmpty()) resolved += LinuxSeparator;
-    return resolved;
+    return resolved + trailing;
 }
 
 FileSystem::Listing FileSystem::List(const QString& pattern) const {
@@ -297,16 +350,8 @@ FileSystem::Listing FileSystem::List(const QString& pattern) const {
         namePattern = "*";  // a folder alone lists its files, as the classic function does
     }
 
-    const QString directory = LookupDirectory(Resolve(directoryPart));
-    // The directory's own order: the caller sorts. Hidden entries are filtered here by name, not
-    // by the platform's notion of hidden.
-    QDirIterator entries(directory, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        const QFileInfo entry = entries.fileInfo();
-        if (IsOrdinaryFile(entry) && WildcardMatches(namePattern, entry.fileName()))
-            listing.names_.append(entry.fileName());
-    }
+    // The directory's own order: the caller sorts.
+    listing.names_ = OrdinaryFileNames(LookupDirectory(Resolve(directoryPart)), Wildcard(namePattern));
     return listing;
 }
 
