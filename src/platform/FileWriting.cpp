@@ -228,7 +228,10 @@ void SyncFolder(const QByteArray& folder) {
 }  // namespace
 
 void FileSystem::WriteOver(const QString& path, const QByteArray& content) const {
-    const QByteArray target = FinalTarget(QFile::encodeName(Resolve(path)));
+    const QString resolved = Resolve(path);
+    // The system would cut the path at a NUL and write the file named before it.
+    if (resolved.contains(QChar(0))) throw RuntimeError(PathNotFound);
+    const QByteArray target = FinalTarget(QFile::encodeName(resolved));
     const ExistingFile current = Inspect(target);
     const QByteArray whole = content + BytesBeyond(target, current, content.size());
     TemporaryFile temporary(DirectoryOf(target), writeFault_);
