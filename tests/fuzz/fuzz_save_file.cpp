@@ -39,8 +39,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-const QString BaseName = "base";      // a good file, loaded first when the input asks
-const QString FuzzedName = "fuzzed";  // the input's file
+const QString BaseName = "base";          // a good file, loaded first when the input asks
+const QString FuzzedName = "fuzzed";      // the input's file
+const QString LinkedName = "linked.bin";  // what fuzzed.resident2 leads to when it is a link
 constexpr int MaxEdits = 6;
 constexpr int LeftButton = 1;
 constexpr int LastSlotWithout = 7;
@@ -67,6 +68,9 @@ constexpr int Lighter = 47;
 
 enum class EditKind { SidePack, Costume, Choice };
 enum class CountChoice { AsShown, Infinite, Typed };
+// What the input's save file is in the folder: a file with the input's bytes, a folder, a link that
+// leads nowhere, or a link to a file with the input's bytes.
+enum class FileForm { Ordinary, Folder, DeadLink, LinkToFile };
 
 struct Edit {
     EditKind kind = EditKind::SidePack;
@@ -77,6 +81,7 @@ struct Edit {
 };
 
 struct Plan {
+    FileForm form = FileForm::Ordinary;
     bool baseFirst = false;
     std::vector<Edit> edits;
     std::deque<bool> answers;  // Yes or No for each question, in order; Yes once they run out
@@ -88,6 +93,10 @@ struct Plan {
 Plan ReadPlan(const uint8_t* data, size_t size) {
     FuzzedDataProvider provider(data, size);
     Plan plan;
+    // Mostly a file: the other forms are only refused, or loaded as a file.
+    plan.form = provider.PickValueInArray({FileForm::Ordinary, FileForm::Ordinary, FileForm::Ordinary,
+                                           FileForm::Ordinary, FileForm::Ordinary, FileForm::Folder,
+                                           FileForm::DeadLink, FileForm::LinkToFile});
     plan.baseFirst = provider.ConsumeBool();
     for (int i = provider.ConsumeIntegralInRange(0, MaxEdits); i > 0; --i) {
         Edit edit;
@@ -114,6 +123,7 @@ QByteArray WritePlan(const Plan& plan) {
         add(value >> 8);
         add(value & 0xFF);
     };
+    add(plan.form == FileForm::Ordinary ? 0 : 4 + static_cast<int>(plan.form));
     add(plan.baseFirst);
     add(static_cast<int>(plan.edits.size()));
     for (const Edit& edit : plan.edits) {
@@ -318,11 +328,14 @@ class Run {
         env_.messages.shown.clear();
         env_.messages.answers = plan.answers;
         // A fresh start: only the two files in the folder.
-        QDir saves(env_.SaveDir());
-        for (const QString& entry : saves.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            saves.remove(entry);
+        for (const QFileInfo& entry : SaveFolderEntries()) {
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
         Write(env_.PathOf(BaseName), BaseFile());
-        Write(env_.PathOf(FuzzedName), plan.file);
+        MakeFuzzedFile();
 
         globals_ = std::make_unique<MGlobal>(env_.platform);
         globals_->SavePath = env_.SaveDir();
@@ -361,17 +374,59 @@ class Run {
     frmMain& form() { return *globals_->MainForm; }
     std::vector<ShownMessage>& Messages() { return env_.messages.shown; }
 
+    QFileInfoList SaveFolderEntries() const {
+        return QDir(env_.SaveDir())
+            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    QStringList SaveFolderNames() const {
+        QStringList names;
+        for (const QFileInfo& entry : SaveFolderEntries()) names.append(entry.fileName());
+        return names;
+    }
+    QStringList ExpectedNames() const {
+        QStringList names = {BaseName + ".resident2", FuzzedName + ".resident2"};
+        if (plan_.form == FileForm::LinkToFile) names.append(LinkedName);
+        names.sort();
+        return names;
+    }
+
+    void MakeFuzzedFile() const {
+        const QString path = env_.PathOf(FuzzedName);
+        switch (plan_.form) {
+            case FileForm::Ordinary:
+                return Write(path, plan_.file);
+            case FileForm::Folder:
+                if (!QDir().mkpath(path)) std::abort();
+                return;
+            case FileForm::DeadLink:
+                if (!QFile::link("missing.bin", path)) std::abort();
+                return;
+            case FileForm::LinkToFile:
+                Write(env_.SaveDir() + LinkedName, plan_.file);
+                if (!QFile::link(LinkedName, path)) std::abort();
+                return;
+        }
+    }
+
+    // Only an ordinary file of a save file's length is taken, or a link to one.
+    bool Loadable() const {
+        const auto length = plan_.file.size();
+        const bool file = plan_.form == FileForm::Ordinary || plan_.form == FileForm::LinkToFile;
+        return file && length >= ShortestFile && length <= LongestFile;
+    }
+
     void LoadFuzzedFile() {
         const Bytes saveData = form().SaveData;
         const QString currentFile = form().CurrentFile;
         const QStringList entries = EntriesOf(*form().cboSaveFile);
         const int selected = form().cboSaveFile->ListIndex();
-        const int length = static_cast<int>(plan_.file.size());
 
         ChooseSaveFile(form(), FuzzedName);
 
-        if (length < ShortestFile || length > LongestFile) {
-            const QString what = QString("a file of %1 bytes").arg(length);
+        if (!Loadable()) {
+            const QString what = QString("a file of %1 bytes (form %2)")
+                                     .arg(plan_.file.size())
+                                     .arg(static_cast<int>(plan_.form));
             FUZZ_CHECK(form().SaveData == saveData, what + " changed SaveData");
             FUZZ_CHECK(form().CurrentFile == currentFile,
                        what + " changed CurrentFile to " + form().CurrentFile);
@@ -382,7 +437,7 @@ class Run {
                                   .arg(selected));
             FUZZ_CHECK(Messages().size() == 1 && Messages()[0].icon == MsgIcon::Warning &&
                            Messages()[0].text.startsWith("Couldn't load the save file '" +
-                                                         env_.PathOf(FuzzedName) + "'. It is ") &&
+                                                         env_.PathOf(FuzzedName) + "'. ") &&
                            Messages()[0].text.endsWith(" The file was not loaded."),
                        what + ": " + (Messages().empty() ? QString("no message") : Messages().back().text));
             Messages().clear();
@@ -492,10 +547,11 @@ class Run {
 
         FUZZ_CHECK(Messages().size() == 1, QString("%1 messages after saving").arg(Messages().size()));
         const QString message = Messages()[0].text;
-        QDir saves(env_.SaveDir());
-        FUZZ_CHECK(saves.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) ==
-                       QStringList({BaseName + ".resident2", FuzzedName + ".resident2"}),
-                   "the save folder holds " + saves.entryList(QDir::AllEntries | QDir::Hidden).join(", "));
+        // No temporary file is left, and a link stays a link.
+        FUZZ_CHECK(SaveFolderNames() == ExpectedNames(),
+                   "the save folder holds " + SaveFolderNames().join(", "));
+        if (plan_.form == FileForm::LinkToFile)
+            FUZZ_CHECK(QFileInfo(env_.PathOf(FuzzedName)).isSymLink(), "the link is gone");
         if (!loaded_) {
             FUZZ_CHECK(message.startsWith("No save file is loaded"), message);
             FUZZ_CHECK(OnDisk(env_.PathOf(BaseName)) == baseOnDisk &&
@@ -590,8 +646,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 namespace {
 
 QByteArray Seed(const QByteArray& file, bool baseFirst, std::vector<Edit> edits = {},
-                std::deque<bool> answers = {}) {
+                std::deque<bool> answers = {}, FileForm form = FileForm::Ordinary) {
     Plan plan;
+    plan.form = form;
     plan.file = file;
     plan.baseFirst = baseFirst;
     plan.edits = std::move(edits);
@@ -635,5 +692,8 @@ QList<QByteArray> FuzzSeeds() {
         Seed(SaveFileBytes(32767).Bytes(), true, {Choice(0, 5)}),
         Seed({}, false, {Choice(0, 5)}),
         Seed("short", true, {sidePack}),
+        Seed(Run::BaseFile(), true, {Choice(8, 40)}, {}, FileForm::LinkToFile),
+        Seed(Run::BaseFile(), true, {}, {}, FileForm::Folder),
+        Seed({}, false, {}, {}, FileForm::DeadLink),
     };
 }
