@@ -272,9 +272,8 @@ QStringList AllListed(FileSystem::Listing listing) {
 
 // What a path reaches in the tree, checked component by component against what it resolved to.
 struct Reached {
-    bool followed = false;          // the reference could follow the path (a drive path)
+    bool followed = false;          // the reference could follow the path
     std::optional<QString> folder;  // the folder of the tree the path names, if it names one
-    QString resolved;
 };
 
 // Checks how a drive path resolves, and says where it leads.
@@ -297,8 +296,7 @@ Reached CheckDrivePath(const QString& text) {
 
     Reached reached;
     reached.followed = true;
-    reached.resolved = fixture.files.Resolve(text);
-    const QString& resolved = reached.resolved;
+    const QString resolved = fixture.files.Resolve(text);
     const QString drive = fixture.DriveRoot(letter);
     const QString where = Shown(text) + " resolved to " + Shown(resolved);
     FUZZ_CHECK(resolved == drive || resolved.startsWith(drive + "/"), "left its drive: " + where);
