@@ -61,6 +61,7 @@ struct WriteCase {
     QString failure;      // "" when the write succeeds
     QString written;      // where the content is then found, relative to the temporary folder
     QStringList entries;  // what the folder drive_c/Saves then holds
+    QString kept = {};    // a file that then still holds "old", relative to the temporary folder
     friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -70,7 +71,8 @@ TEST_P(FileWritingTest, WritesTheFileOrNothing) {
     const WriteCase& c = GetParam();
     WriteFixture fixture;
     if (c.setup) c.setup(fixture);
-    const QString path = QString(c.path).replace("{root}", fixture.Path("").chopped(1));
+    const QString path =
+        QString(c.path).replace("{root}", fixture.Path("").chopped(1)).replace("{nul}", QChar(0));
     QString failure;
     try {
         fixture.files.WriteOver(path, "new content");
@@ -80,6 +82,7 @@ TEST_P(FileWritingTest, WritesTheFileOrNothing) {
     EXPECT_EQ(failure, c.failure);
     if (!c.written.isEmpty()) EXPECT_EQ(fixture.Read(c.written), "new content");
     EXPECT_EQ(fixture.Entries("wine/drive_c/Saves"), c.entries) << "and no temporary file";
+    if (!c.kept.isEmpty()) EXPECT_EQ(fixture.Read(c.kept), "old");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +132,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "Path not found",
                   "",
                   {"notes"}},
-        WriteCase{"a missing drive", {}, "q:\\Saves\\game.resident2", "Path not found", "", {}}),
+        WriteCase{"a missing drive", {}, "q:\\Saves\\game.resident2", "Path not found", "", {}},
+        // The system would cut the path at the NUL ("{nul}") and write the file named before it.
+        WriteCase{"a NUL in the name leaves the file it cuts to alone",
+                  [](const WriteFixture& f) { f.Write("wine/drive_c/Saves/Game.resident2", "old"); },
+                  "c:\\Saves\\Game.resident2{nul}.bak",
+                  "Path not found",
+                  "",
+                  {"Game.resident2"},
+                  "wine/drive_c/Saves/Game.resident2"},
+        WriteCase{"a NUL that a parent folder follows leaves the file alone",
+                  [](const WriteFixture& f) { f.Write("wine/drive_c/Saves/Game.resident2", "old"); },
+                  "c:\\Saves\\x{nul}\\..\\Game.resident2",
+                  "Path not found",
+                  "",
+                  {"Game.resident2"},
+                  "wine/drive_c/Saves/Game.resident2"},
+        WriteCase{"a NUL in the name creates no file",
+                  {},
+                  "{root}/wine/drive_c/Saves/new.resident2{nul}",
+                  "Path not found",
+                  "",
+                  {}}),
     CaseName<WriteCase>);
 
 }  // namespace

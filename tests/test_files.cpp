@@ -150,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"DottedNamesAreNames", "C:\\...\\.x", "{root}/wine/dosdevices/c:/.../.x"},
         // A NUL is looked up nowhere; the text is kept as given from there on.
         ResolveCase{"NulInAName", "{root}\\data\\save{nul}x\\GAME.resident2",
-                    "{root}/Data/save{nul}x/GAME.resident2"}),
+                    "{root}/Data/save{nul}x/GAME.resident2"},
+        // ".." does not take a name with a NUL away, so the path still names nothing.
+        ResolveCase{"ParentLeavesANulInPlace", "C:\\program files\\x{nul}\\..\\capcom",
+                    "{root}/wine/dosdevices/c:/Program Files/x{nul}/capcom"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FilesResolveCase, ExactCaseWinsOverOtherCase) {
@@ -448,6 +451,7 @@ class FilesReadFailure : public ::testing::TestWithParam<FailureCase> {
         fixture.MakeDir("Data/Folder");
         fixture.Write("wine/outside.txt", "beside drive c");
         fixture.Write("outside.txt", "above the prefix");
+        fixture.Write("wine/drive_c/game.txt", "on drive c");
     }
     FilesFixture fixture;
 };
@@ -484,7 +488,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"NulInTheName", "{root}\\Data\\file.txt{nul}.bak", "File not found"},
                       FailureCase{"NulInAMissingFolder", "{root}\\Missing\\x{nul}", "Path not found"},
                       FailureCase{"NulInTheFolder", "{root}\\Data{nul}\\file.txt", "Path not found"},
-                      FailureCase{"NulEndingTheFolder", "{root}\\Data\\Folder{nul}\\", "Path not found"}),
+                      FailureCase{"NulEndingTheFolder", "{root}\\Data\\Folder{nul}\\", "Path not found"},
+                      FailureCase{"NulBeforeAParent", "C:\\x{nul}\\..\\game.txt", "Path not found"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FilesReadFailure, NoPermission) {

@@ -229,8 +229,11 @@ class TemporaryFile {
 }  // namespace
 
 void FileSystem::WriteOver(const QString& path, const QByteArray& content) const {
+    const QString resolved = Resolve(path);
+    // The system would cut the path at a NUL and write the file named before it.
+    if (resolved.contains(QChar(0))) throw RuntimeError(PathNotFound);
     std::optional<struct stat> found;
-    const QByteArray target = FinalTarget(QFile::encodeName(Resolve(path)), found);
+    const QByteArray target = FinalTarget(QFile::encodeName(resolved), found);
     const ExistingFile current = Inspect(target, found);
     const QByteArray whole = content + BytesBeyond(target, current, content.size());
     TemporaryFile temporary(DirectoryOf(target), writeFault_);

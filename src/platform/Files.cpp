@@ -280,13 +280,14 @@ QString FixedStart(const QString& winePrefix, QString& rest) {
 }
 
 // The components of a path within a drive with "." and ".." taken away: ".." goes up one
-// component, and at the drive's root stays there.
+// component, and at the drive's root stays there. Nor does it go up from a name with a NUL in
+// it: the NUL stays, so the path still names no file.
 QStringList WithinDrive(const QStringList& components) {
     QStringList kept;
     for (const QString& component : components) {
         if (component == CurrentFolder) continue;
         if (component == ParentFolder) {
-            if (!kept.isEmpty()) kept.removeLast();
+            if (!kept.isEmpty() && !kept.last().contains(Nul)) kept.removeLast();
             continue;
         }
         kept.append(component);
