@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -38,6 +40,9 @@ QFont MappedFont(const QString& name, double pointSize, bool bold) {
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
+
+// Qt starts fontconfig when it first reads the fonts; started already, it goes on from there.
+void ReadFontConfiguration() { FcInit(); }
 
 void PrepareFonts() {
     QFontDatabase::families();
