@@ -6,27 +6,21 @@
 
 #include <QApplication>
 
-#include <latch>
 #include <thread>
 
 int main(int argc, char** argv) {
     // The whole command line is the save directory, so Qt gets none of it.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    // Reading the installed fonts takes milliseconds that the first text would wait for; it runs
-    // beside start-up instead, and a text that needs the fonts sooner waits until they are read.
-    // Fontconfig starts while the application connects to the display; Qt's part needs the
-    // application.
-    std::latch applicationMade(1);
-    const std::jthread fontSetUp([&applicationMade] {
-        ReadFontConfiguration();
-        applicationMade.wait();
-        PrepareFonts();
-    });
+    // Fontconfig's start-up takes milliseconds that the first text would wait for; it runs while
+    // the application connects to the display. Qt's own reading of the fonts, and every font it
+    // loads, stays on this thread: Qt keeps loaded fonts for the thread that loaded them.
+    std::thread fontConfiguration(ReadFontConfiguration);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    applicationMade.count_down();
+    // Joined before any text, so that Qt does not start fontconfig a second time meanwhile.
+    fontConfiguration.join();
     QApplication::setApplicationName(Application::Title());
 
     QtMessageBoxes messages;

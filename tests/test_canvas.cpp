@@ -17,7 +17,6 @@
 #include <functional>
 #include <ostream>
 #include <set>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -91,23 +90,6 @@ TEST(CanvasTest, FontNamesMapToInstalledFamilies) {
     EXPECT_EQ(QFontInfo(MappedFont("MS Sans Serif", 8, false)).family(), "Liberation Sans");
     EXPECT_EQ(QFontInfo(MappedFont("Symbol", 16, true)).family(), "DejaVu Sans");
     EXPECT_TRUE(QFontInfo(MappedFont("Symbol", 16, true)).bold());
-}
-
-// Start-up reads the fonts on another thread while the windows are made and drawn.
-TEST(CanvasTest, TextDrawnWhileTheFontsAreReadElsewhereIsAsDrawnWithout) {
-    const auto draw = [] {
-        Canvas canvas = Blank(120, 30);
-        canvas.SetFontName("MS Sans Serif");
-        canvas.SetFontSize(8);
-        canvas.SetForeColor(Ink);
-        canvas.Print("First Aids Used:");
-        return canvas.Image();
-    };
-    std::thread reading(PrepareFonts);
-    const QImage during = draw();
-    reading.join();
-    EXPECT_EQ(during, draw());
-    EXPECT_EQ(QFontInfo(MappedFont("MS Sans Serif", 8, false)).family(), "Liberation Sans");
 }
 
 TEST(CanvasTest, SymbolFontShowsA5AsTheInfinitySign) {

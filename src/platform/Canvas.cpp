@@ -3,7 +3,6 @@
 #include "platform/PlainText.h"
 
 #include <QCursor>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -43,15 +42,6 @@ QFont MappedFont(const QString& name, double pointSize, bool bold) {
 
 // Qt starts fontconfig when it first reads the fonts; started already, it goes on from there.
 void ReadFontConfiguration() { FcInit(); }
-
-void PrepareFonts() {
-    QFontDatabase::families();
-    // The fallbacks are kept for every thread; the fonts loaded here to find them are this
-    // thread's own. Measured on an image, so that no screen is asked from this thread.
-    const QImage device(1, 1, QImage::Format_RGB32);
-    for (const QFont& font : {QFont(), MappedFont("MS Sans Serif", 8, false), MappedFont("Symbol", 8, false)})
-        QFontMetrics(font, &device).height();
-}
 
 QString SymbolFontText(const QString& text) {
     QString shown = text;

@@ -19,14 +19,10 @@
 // "MS Sans Serif" to Liberation Sans, "Symbol" to DejaVu Sans. Text is drawn without antialiasing.
 QFont MappedFont(const QString& name, double pointSize, bool bold);
 
-// Reads the font configuration and the caches of the installed fonts (fontconfig's own start-up,
-// milliseconds of work). It needs no application, so it can run while the application is made.
+// Reads the font configuration and the caches of the installed fonts: fontconfig's own start-up,
+// milliseconds of work that Qt otherwise does when the first text needs the fonts. It needs no
+// application, so it can run on another thread while the application is made.
 void ReadFontConfiguration();
-
-// Reads the installed fonts and looks up the fallback fonts of the families the program's fonts map
-// to, which Qt otherwise does when the first text needs them. It may run on another thread while
-// the windows are made: Qt's font database guards itself, so text that needs it meanwhile waits.
-void PrepareFonts();
 
 // Text in the "Symbol" font is in that font's own encoding; this gives the Unicode characters
 // that show it (&HA5 is the infinity sign).
