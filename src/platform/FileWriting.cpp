@@ -2,6 +2,7 @@
 // flushed and then renamed over the file, so a failure at any point leaves the file as it was.
 #include "platform/Files.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/RuntimeError.h"
 
 #include <QFile>
@@ -116,24 +117,10 @@ ExistingFile Inspect(const QByteArray& target, const std::optional<struct stat>&
     return current;
 }
 
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 // The bytes of the file beyond the first length, which writing in place would have left there.
 QByteArray BytesBeyond(const QByteArray& target, const ExistingFile& current, qint64 length) {
     if (!current.exists || current.status.st_size <= length) return {};
-    const Descriptor file(::open(target.constData(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file(::open(target.constData(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) Fail(errno);
     QByteArray tail;
     char block[WriteBlock];

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>
@@ -189,20 +190,6 @@ QString OpenFailureWording(int error, const QString& path) {
 }
 
 // Closes the descriptor however reading ends.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 // A NUL in the file's name is a file that is not there; in a folder's name, a path that is not.
 QString NulPathWording(const QString& linuxPath) {
     const bool inName = linuxPath.indexOf(Nul) > linuxPath.lastIndexOf(LinuxSeparator);
