@@ -21,7 +21,8 @@ public:
     void SetMousePointer(MousePointer pointer);
     MousePointer GetMousePointer() const { return pointer_; }
 
-    // Lets the window events that are pending run once.
+    // Lets the window events that are pending run once; a window shown just before is drawn on
+    // the screen first (waiting half a second at most for the window system to show it).
     static void DoEvents();
 
 private:
