@@ -16,13 +16,40 @@ desktop_cleanup() {
 }
 trap desktop_cleanup EXIT
 
-desktop_start() {
+# Starts Xvfb on a free display and waits until it answers there. A server of another test that is
+# going away at that moment can take the new server's socket with it; then this one is given up.
+xvfb_start() {
+  rm -f "$e2e_work/display"
   exec 3>"$e2e_work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$e2e_work/display" ] && break; sleep 0.1; done
   exec 3>&-
-  export DISPLAY=":$(head -n1 "$e2e_work/display")"
+  for _ in $(seq 100); do
+    [ -s "$e2e_work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -s "$e2e_work/display" ]; then
+    export DISPLAY=":$(head -n1 "$e2e_work/display")"
+    for _ in $(seq 50); do
+      xprop -root >/dev/null 2>&1 && return 0
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  fi
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  return 1
+}
+
+desktop_start() {
+  local attempt
+  for attempt in 1 2 3; do
+    xvfb_start && break
+    echo "the X server did not answer (attempt $attempt):"; cat "$e2e_work/xvfb.log"
+    [ "$attempt" -lt 3 ] || return 1
+  done
   echo "X server on $DISPLAY"
   # openbox's own configuration, so the test does not depend on the user's.
   HOME="$e2e_work" openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
