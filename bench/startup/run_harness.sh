@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Times the editor's start-up on a virtual desktop (Xvfb 1280 x 1024 under openbox, as the
 # end-to-end tests run): a bare Qt window of the same size against the editor on folders of 3,
-# 1,000, 10,000 and 30,000 saves, interleaved.
+# 1,000, 10,000 and 30,000 saves, interleaved; and the same two bare windows that start-up shows.
 #   run_harness.sh [--quick] [--runs N] BUILD_DIR
-# --quick runs the bare window and the editor on 3 saves once each, as CI does.
+# --quick runs each case once, the editor on 3 saves only, as CI does.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 runs=5 warmup=1 counts=(3 1000 10000 30000)
@@ -31,6 +31,9 @@ for count in "${counts[@]}"; do
   fi
   cases+=(--case "editor, $count saves" "$editor_pixels" "$build/stashwerk2" "$folder/")
 done
+# Last, so that the ratios to the second case stay the editor's own: the two windows start-up shows,
+# bare (its splash drawn first), which is as fast as any start-up that shows them can be.
+cases+=(--case "bare splash and window" "$bare_pixels" "$build/bench/bare_splash" -)
 
 source "$here/../../tests/e2e/desktop.sh"
 desktop_start
