@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/RawPictureFormat.h"
+
 #include <QImage>
 
 #include <cstddef>
@@ -16,7 +18,7 @@ class Picture {
     // Rows of runs: row y's runs start at runs + RunBytes * rowStarts[y] and cover the row
     // exactly; each run is the run's length less one, then red, green and blue. runCount is the
     // number of runs in all. The data is not copied and must outlive the picture.
-    static constexpr int RunBytes = 4;
+    static constexpr int RunBytes = RawRunBytes;
     static Picture FromRuns(int width, int height, const uint32_t* rowStarts, const uint8_t* runs,
                             std::size_t runCount);
 

@@ -6,7 +6,6 @@
 #include "platform/Controls.h"
 #include "startup/MGlobal.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {

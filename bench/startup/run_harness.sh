@@ -33,7 +33,7 @@ for count in "${counts[@]}"; do
 done
 # Last, so that the ratios to the second case stay the editor's own: the two windows start-up shows,
 # bare (its splash drawn first), which is as fast as any start-up that shows them can be.
-cases+=(--case "bare splash and window" "$bare_pixels" "$build/bench/bare_splash" -)
+cases+=(--case "bare splash and window" "$bare_pixels" "$build/bench/bare_window" splash)
 
 source "$here/../../tests/e2e/desktop.sh"
 desktop_start

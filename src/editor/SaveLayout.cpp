@@ -4,6 +4,7 @@
 #include "platform/RuntimeError.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace SaveLayout {
 
@@ -175,7 +176,7 @@ void PackInventory(Bytes& data, const SlotTable& inventory, int32_t lastSlot) {
     lastSlot = std::min(lastSlot, LastInventorySlot);
     RequireStorableItems(inventory, lastSlot);
     const RecordList plan = PlanRecords(inventory, lastSlot);
-    if (!plan.LeftOut().empty()) throw InventoryDoesNotFit(plan.LeftOut());
+    if (std::vector<int32_t> leftOut = plan.LeftOut(); !leftOut.empty()) throw InventoryDoesNotFit(std::move(leftOut));
     const std::vector<InventoryRecord>& records = plan.Records();
     ClearInventory(data);
     for (std::size_t i = 0; i < records.size(); ++i) WriteRecord(data, static_cast<int>(i), records[i]);

@@ -7,12 +7,7 @@
 
 namespace {
 
-constexpr int32_t NoItem = -1;
 constexpr int32_t LargestCount = 255;
-
-bool IsInventorySlot(int32_t region) {
-    return region >= 0 && region <= LastInventorySlot;
-}
 
 int32_t PartnerOf(int32_t slot) {
     return slot % 2 == 0 ? slot + 1 : slot - 1;
@@ -34,7 +29,7 @@ bool frmMain::ApplyChoice() {
     const int32_t slot = SelectedRegion;
     // No entry chosen (the slot's item was not in the list): there is nothing to store.
     const int32_t item = SelectedListItem();
-    const bool chosen = item >= 0 && item < ItemTableRows;
+    const bool chosen = IsItemRow(item);
     if (chosen && IsInventorySlot(slot)) {
         const int32_t count = CountFromControls();
         if (count < 0 || count > LargestCount) {

@@ -26,14 +26,6 @@ QString UnavailableItemMessage(int32_t item) {
            "cancel the item selection and don't save the file.";
 }
 
-bool IsInventorySlot(int32_t region) {
-    return region >= 0 && region <= LastInventorySlot;
-}
-
-bool IsRow(int32_t item) {
-    return item >= 0 && item < ItemTableRows;
-}
-
 }  // namespace
 
 void frmMain::BeginChoice() {
@@ -87,7 +79,7 @@ void frmMain::FillItemList(int kind) {
 }
 
 bool frmMain::IsForCharacter(int32_t row) const {
-    if (!IsRow(row)) return false;
+    if (!IsItemRow(row)) return false;
     switch (CharacterIndex) {
         case CharacterLeon:
             return ItemDefs[row].ForLeon;
@@ -116,7 +108,7 @@ void frmMain::SelectListItem(int32_t item, int32_t count) {
 }
 
 void frmMain::ShowItemDetails(int32_t item) {
-    if (!IsRow(item)) return;
+    if (!IsItemRow(item)) return;
     DrawLargeItem(item);
     SetItemTip(item);
     DrawDescription(item);
@@ -126,7 +118,7 @@ void frmMain::ShowItemDetails(int32_t item) {
 }
 
 void frmMain::SetItemTip(int32_t item) {
-    if (!IsRow(item)) {
+    if (!IsItemRow(item)) {
         picMain->setToolTip(DefaultPictureTip);
         cmdOK->setText(DefaultButtonCaption);
     } else {

@@ -25,10 +25,6 @@ constexpr int32_t DescriptionMargin = 2;
 // The "Symbol" font shows this character as the infinity sign.
 constexpr char16_t SymbolInfinity = 0xA5;
 
-bool IsItemRow(int32_t item) {
-    return item >= 0 && item < ItemTableRows;
-}
-
 // Whole pixels, halves to the even neighbour, as the program rounds everywhere.
 int32_t Whole(double value) {
     return static_cast<int32_t>(std::nearbyint(value));

@@ -35,6 +35,15 @@ constexpr int RegionCount = 16;
 constexpr int32_t LastInventorySlot = 9;
 constexpr int32_t NoRegion = -1;
 
+constexpr bool IsInventorySlot(int32_t region) {
+    return region >= 0 && region <= LastInventorySlot;
+}
+
+// A row of ItemDefs: an item number the table can look up.
+constexpr bool IsItemRow(int32_t item) {
+    return item >= 0 && item < ItemTableRows;
+}
+
 // The characters whose costumes can be changed, by CharacterIndex.
 constexpr int32_t CharacterLeon = 0;
 constexpr int32_t CharacterClaire = 1;

@@ -18,10 +18,6 @@ bool IsSlotRegion(int32_t region) {
     return region >= 0 && region <= RegionCarried;
 }
 
-bool IsInventorySlot(int32_t region) {
-    return region >= 0 && region <= LastInventorySlot;
-}
-
 // Whole pixels, a half going to the even neighbour (130.5 is 130, 131.5 is 132).
 int32_t WholePixel(float position) {
     constexpr double lowest = std::numeric_limits<int32_t>::min();

@@ -23,8 +23,8 @@ class ListModel;
 
 // A drop-down list that takes no typing. Each entry carries a 32-bit item value. A sorted list puts
 // each new entry at its place in the user's alphabetical order (ListOrder for the user's locale at
-// the list's making), letter case ignored; an entry equal to others goes after them. No entry is chosen until code or
-// the user chooses one (ListIndex -1). The mouse wheel turns through the entries only while the
+// the list's making), letter case ignored; an entry equal to others goes after them. No entry is
+// chosen until code or the user chooses one (ListIndex -1). The mouse wheel turns through the entries only while the
 // list has the focus, so that scrolling over the window changes nothing.
 class DropDownList : public QComboBox {
 public:

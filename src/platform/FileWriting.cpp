@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/FileErrors.h"
 #include "platform/RuntimeError.h"
 
 #include <QFile>
@@ -21,11 +22,7 @@ namespace {
 
 using WriteStep = FileSystem::WriteStep;
 
-const QString PathNotFound = "Path not found";
-const QString PermissionDenied = "Permission denied";
-const QString PathFileAccessError = "Path/File access error";
-const QString DeviceIoError = "Device I/O error";
-const QString DiskFull = "Disk full";
+using namespace FileErrors;
 
 // As many links as Linux itself follows in one path.
 constexpr int MaxLinkDepth = 40;

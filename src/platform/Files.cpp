@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/FileErrors.h"
 #include "platform/RuntimeError.h"
 
 #include <QDir>
@@ -25,11 +26,7 @@ const QString CurrentFolder = ".";
 const QString ParentFolder = "..";
 const QChar Nul = QChar(0);
 
-const QString FileNotFound = "File not found";
-const QString PathNotFound = "Path not found";
-const QString PermissionDenied = "Permission denied";
-const QString PathFileAccessError = "Path/File access error";
-const QString DeviceIoError = "Device I/O error";
+using namespace FileErrors;
 
 // Windows-1252 for the bytes 0x80 to 0x9F; the five codes the code page leaves undefined read as
 // the control characters of the same number, as Windows' own conversion does.
@@ -189,7 +186,6 @@ QString OpenFailureWording(int error, const QString& path) {
     }
 }
 
-// Closes the descriptor however reading ends.
 // A NUL in the file's name is a file that is not there; in a folder's name, a path that is not.
 QString NulPathWording(const QString& linuxPath) {
     const bool inName = linuxPath.indexOf(Nul) > linuxPath.lastIndexOf(LinuxSeparator);
